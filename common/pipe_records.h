@@ -1,0 +1,356 @@
+// Records that cross the local socket between Lineview and Plexard.
+//
+// Every record is a plain value of fixed size, copied as it lies in memory.
+// All multi-byte integers are little-endian; texts are 8-bit, zero-terminated
+// and zero-padded in fixed-width fields. Every size and offset is asserted
+// below so that a change to a field can never silently move the wire format.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+static_assert(std::endian::native == std::endian::little,
+              "records are copied as they lie in memory and are little-endian on the wire");
+
+// ---------------------------------------------------------------------------
+// Command codes and statuses
+// ---------------------------------------------------------------------------
+
+enum : uint32_t {
+    PIPE_CMD_SCAN = 1,
+    PIPE_CMD_FIND_ROUTER = 2,
+    PIPE_CMD_GET_SHARED_FOLDERS = 3,
+    PIPE_CMD_GET_WIRELESS = 4,
+    PIPE_CMD_GET_USB_TYPES = 5,
+    PIPE_CMD_SET_DEVICE_NAME = 6,
+    PIPE_CMD_SET_NETWORK_KEY = 7,
+    PIPE_CMD_SET_QOS = 8,
+    PIPE_CMD_SET_LED = 9,
+    PIPE_CMD_SET_WIRELESS_OPEN = 16,
+    PIPE_CMD_SET_WIRELESS_WEP = 17,
+    PIPE_CMD_SET_WIRELESS_WPA = 18,
+    PIPE_CMD_FACTORY_RESET = 19,
+    PIPE_CMD_RELOAD_EXTENDER = 20,
+    PIPE_CMD_SET_LED_BY_PARAMETERS = 21,
+    PIPE_CMD_CHECK_PASSWORD = 22,
+    PIPE_CMD_SET_DEVICE_KEY = 23,
+    PIPE_CMD_MAKE_WEP64_KEYS = 24,
+    PIPE_CMD_MAKE_WEP128_KEY = 25,
+};
+
+enum : uint32_t {
+    PIPE_STATUS_OK = 1,
+    PIPE_STATUS_FAILED = 2,
+};
+
+// Family code of a device's powerline chip; 32 selects the later message set.
+enum ChipClass : uint8_t {
+    CHIP_CLASS_6400_OLD = 0,   // 6000/6400 families, firmware number <= 41 (and anything unknown)
+    CHIP_CLASS_7400 = 1,       // 7400 family
+    CHIP_CLASS_6400_42 = 2,    // 6000/6400 families, firmware number 42-44
+    CHIP_CLASS_6400_45 = 3,    // 6000/6400 families, firmware number >= 45
+    CHIP_CLASS_7420 = 32,      // 7420 family
+};
+
+constexpr size_t PIPE_COMMAND_SIZE = 1432;
+constexpr size_t PIPE_MAX_DEVICES = 16;
+constexpr size_t PIPE_MAX_BRIDGED = 100;
+constexpr size_t PIPE_MAX_SHARED_FOLDERS = 100;
+constexpr size_t ROUTER_RECORD_SIZE = 488;
+constexpr size_t WIRELESS_READ_BLOCK_SIZE = 552;
+constexpr size_t SHARED_FOLDER_ENTRY_SIZE = 416;
+constexpr size_t USB_TYPES_TEXT_SIZE = 128;
+
+// ---------------------------------------------------------------------------
+// QosBlock (176 bytes)
+// ---------------------------------------------------------------------------
+
+struct QosMacRule {
+    uint8_t mac[6];
+    uint8_t priority;   // 0 Low, 1 Normal, 2 High, 3 Highest
+};
+static_assert(sizeof(QosMacRule) == 7);
+
+struct QosPortRule {
+    uint8_t port_low;
+    uint8_t port_high;
+    uint8_t zero1[2];
+    uint32_t port;      // 1-65535; the backend takes the port from here
+    uint8_t priority;
+    uint8_t zero2[3];
+};
+static_assert(sizeof(QosPortRule) == 12);
+static_assert(offsetof(QosPortRule, port) == 4);
+static_assert(offsetof(QosPortRule, priority) == 8);
+
+struct QosBlock {
+    uint8_t mac_rule_count;          // 0-8
+    QosMacRule mac_rules[8];
+    uint8_t port_rule_count;         // 0-8
+    uint8_t zero1[2];
+    QosPortRule port_rules[8];
+    uint8_t vlan_classification;     // 1 on, 0 off
+    uint8_t tos_classification;      // 1 on, 0 off
+    uint8_t vlan_priorities[8];      // channel access priority for VLAN user priorities 0-7
+    uint8_t tos_priorities[8];       // channel access priority for TOS precedence 0-7
+    uint8_t zero2[2];
+};
+static_assert(sizeof(QosBlock) == 176);
+static_assert(offsetof(QosBlock, mac_rules) == 1);
+static_assert(offsetof(QosBlock, port_rule_count) == 57);
+static_assert(offsetof(QosBlock, port_rules) == 60);
+static_assert(offsetof(QosBlock, vlan_classification) == 156);
+static_assert(offsetof(QosBlock, tos_classification) == 157);
+static_assert(offsetof(QosBlock, vlan_priorities) == 158);
+static_assert(offsetof(QosBlock, tos_priorities) == 166);
+static_assert(offsetof(QosBlock, zero2) == 174);
+
+// ---------------------------------------------------------------------------
+// WirelessSettingsBlock (918 bytes, all texts)
+// ---------------------------------------------------------------------------
+
+struct WirelessSettingsBlock {
+    char address[16];
+    char ssid[64];
+    char region[50];
+    char security_mode[20];   // "WPA-PSK", "WPA2-PSK" or "WPA-PSK/WPA2-PSK"
+    char wpa_passphrase[64];
+    char wep_passphrase[64];
+    char wep_auth_type[64];
+    char wep_key_length[64];  // "64" or "128"
+    char wep_key1[128];
+    char wep_key2[128];
+    char wep_key3[128];
+    char wep_key4[128];
+};
+static_assert(sizeof(WirelessSettingsBlock) == 918);
+static_assert(offsetof(WirelessSettingsBlock, ssid) == 16);
+static_assert(offsetof(WirelessSettingsBlock, region) == 80);
+static_assert(offsetof(WirelessSettingsBlock, security_mode) == 130);
+static_assert(offsetof(WirelessSettingsBlock, wpa_passphrase) == 150);
+static_assert(offsetof(WirelessSettingsBlock, wep_passphrase) == 214);
+static_assert(offsetof(WirelessSettingsBlock, wep_auth_type) == 278);
+static_assert(offsetof(WirelessSettingsBlock, wep_key_length) == 342);
+static_assert(offsetof(WirelessSettingsBlock, wep_key1) == 406);
+static_assert(offsetof(WirelessSettingsBlock, wep_key2) == 534);
+static_assert(offsetof(WirelessSettingsBlock, wep_key3) == 662);
+static_assert(offsetof(WirelessSettingsBlock, wep_key4) == 790);
+
+// ---------------------------------------------------------------------------
+// pipe_command: the request record (1432 bytes)
+// ---------------------------------------------------------------------------
+
+struct pipe_command {
+    uint32_t code;
+    uint8_t remote;                  // 7: 1 = install on the remote device at 314
+    char host[16];                   // 3, 4, 5: IPv4 address, dotted decimal
+    char mac_text[52];               // 16, 17, 18, 20
+    char device_name[12];            // 6: exactly 12 bytes, no terminator when full
+    char device_password[65];        // 7, 23
+    char network_password[65];       // 7, 22
+    char wep_passphrase[97];         // 24, 25
+    uint8_t led;                     // 9: mode 0-5; 21: plain on/off
+    uint8_t chip_class;              // 21
+    uint8_t mac[6];                  // 6, 7, 9, 19, 21, 23
+    uint8_t nmk[16];                 // 23
+    QosBlock qos;                    // 8
+    WirelessSettingsBlock wireless;  // 16, 17, 18
+    uint8_t zero[2];
+};
+static_assert(sizeof(pipe_command) == PIPE_COMMAND_SIZE);
+static_assert(offsetof(pipe_command, remote) == 4);
+static_assert(offsetof(pipe_command, host) == 5);
+static_assert(offsetof(pipe_command, mac_text) == 21);
+static_assert(offsetof(pipe_command, device_name) == 73);
+static_assert(offsetof(pipe_command, device_password) == 85);
+static_assert(offsetof(pipe_command, network_password) == 150);
+static_assert(offsetof(pipe_command, wep_passphrase) == 215);
+static_assert(offsetof(pipe_command, led) == 312);
+static_assert(offsetof(pipe_command, chip_class) == 313);
+static_assert(offsetof(pipe_command, mac) == 314);
+static_assert(offsetof(pipe_command, nmk) == 320);
+static_assert(offsetof(pipe_command, qos) == 336);
+static_assert(offsetof(pipe_command, wireless) == 512);
+static_assert(offsetof(pipe_command, zero) == 1430);
+
+// ---------------------------------------------------------------------------
+// DeviceRecord (1292 bytes) and DeviceTable
+// ---------------------------------------------------------------------------
+
+struct DeviceRecord {
+    uint8_t zero0;
+    uint8_t mac[6];
+    char mac_text[20];               // "%02X:%02X:%02X:%02X:%02X:%02X"
+    uint8_t location;                // 0 local, 1 remote
+    char name[13];                   // user identification bytes 40-51, terminated
+    char firmware[65];               // version text as the device reports it
+    uint8_t led;                     // 1 on, 0 off
+    uint8_t user_id[64];             // user identification block
+    char maker[16];                  // "ORBANEX" or "--"
+    char display_version[64];        // "v" form, "--" when unknown
+    char model[16];                  // e.g. "KLB6100", "--" when unknown
+    uint8_t third_token_01;          // 1 when the model string's third token is "01"
+    uint8_t default_key;             // local only: the NMK is the default one
+    uint8_t zero1[3];
+    uint32_t tx_rate;                // Mbit/s
+    uint32_t rx_rate;                // Mbit/s
+    uint32_t raw_rx;
+    uint32_t raw_tx;
+    uint8_t ip[4];                   // network byte order
+    char ip_text[16];
+    char ssid[64];
+    char security[20];
+    uint8_t not_configured;          // 1 = "Not Configured"
+    uint8_t zero2[3];
+    QosBlock qos;                    // local only
+    uint8_t dak[16];                 // local only
+    uint8_t nmk[16];                 // local only
+    uint8_t chip_class;
+    uint8_t bridged_count;           // 0-100
+    uint8_t bridged[PIPE_MAX_BRIDGED][6];
+    char storage_path[64];           // zero on the wire; GUI-side only
+    char password[20];               // zero on the wire; GUI-side only
+    uint8_t zero3[2];
+};
+static_assert(sizeof(DeviceRecord) == 1292);
+static_assert(offsetof(DeviceRecord, mac) == 1);
+static_assert(offsetof(DeviceRecord, mac_text) == 7);
+static_assert(offsetof(DeviceRecord, location) == 27);
+static_assert(offsetof(DeviceRecord, name) == 28);
+static_assert(offsetof(DeviceRecord, firmware) == 41);
+static_assert(offsetof(DeviceRecord, led) == 106);
+static_assert(offsetof(DeviceRecord, user_id) == 107);
+static_assert(offsetof(DeviceRecord, maker) == 171);
+static_assert(offsetof(DeviceRecord, display_version) == 187);
+static_assert(offsetof(DeviceRecord, model) == 251);
+static_assert(offsetof(DeviceRecord, third_token_01) == 267);
+static_assert(offsetof(DeviceRecord, default_key) == 268);
+static_assert(offsetof(DeviceRecord, tx_rate) == 272);
+static_assert(offsetof(DeviceRecord, rx_rate) == 276);
+static_assert(offsetof(DeviceRecord, raw_rx) == 280);
+static_assert(offsetof(DeviceRecord, raw_tx) == 284);
+static_assert(offsetof(DeviceRecord, ip) == 288);
+static_assert(offsetof(DeviceRecord, ip_text) == 292);
+static_assert(offsetof(DeviceRecord, ssid) == 308);
+static_assert(offsetof(DeviceRecord, security) == 372);
+static_assert(offsetof(DeviceRecord, not_configured) == 392);
+static_assert(offsetof(DeviceRecord, qos) == 396);
+static_assert(offsetof(DeviceRecord, dak) == 572);
+static_assert(offsetof(DeviceRecord, nmk) == 588);
+static_assert(offsetof(DeviceRecord, chip_class) == 604);
+static_assert(offsetof(DeviceRecord, bridged_count) == 605);
+static_assert(offsetof(DeviceRecord, bridged) == 606);
+static_assert(offsetof(DeviceRecord, storage_path) == 1206);
+static_assert(offsetof(DeviceRecord, password) == 1270);
+static_assert(offsetof(DeviceRecord, zero3) == 1290);
+
+// Payload of PIPE_CMD_SCAN, at reply offset 8.
+struct DeviceTable {
+    uint32_t count;                  // 0-16; slots at and beyond it are zero
+    DeviceRecord devices[PIPE_MAX_DEVICES];
+};
+static_assert(sizeof(DeviceTable) == 20676);
+static_assert(offsetof(DeviceTable, devices) == 4);
+
+// Payload of PIPE_CMD_GET_SHARED_FOLDERS, at reply offset 8.
+struct SharedFolderTable {
+    char host_prefix[4];             // first four characters of the requested host
+    uint8_t zero[28];
+    uint32_t count;                  // 0-100
+    uint8_t entries[PIPE_MAX_SHARED_FOLDERS][SHARED_FOLDER_ENTRY_SIZE];
+};
+static_assert(sizeof(SharedFolderTable) == 41636);
+static_assert(offsetof(SharedFolderTable, count) == 32);
+static_assert(offsetof(SharedFolderTable, entries) == 36);
+
+// ---------------------------------------------------------------------------
+// Replies: an 8-byte header, then the payload of the command
+// ---------------------------------------------------------------------------
+
+struct PipeReplyHeader {
+    uint32_t zero;
+    uint32_t status;                 // PIPE_STATUS_OK or PIPE_STATUS_FAILED
+};
+static_assert(sizeof(PipeReplyHeader) == 8);
+
+struct PipeReplyScan {
+    PipeReplyHeader header;
+    DeviceTable table;
+};
+static_assert(sizeof(PipeReplyScan) == 20684);
+static_assert(offsetof(PipeReplyScan, table) == 8);
+
+struct PipeReplyRouter {
+    PipeReplyHeader header;
+    uint32_t count;
+    uint8_t router[ROUTER_RECORD_SIZE];
+};
+static_assert(sizeof(PipeReplyRouter) == 500);
+static_assert(offsetof(PipeReplyRouter, router) == 12);
+
+struct PipeReplySharedFolders {
+    PipeReplyHeader header;
+    SharedFolderTable table;
+};
+static_assert(sizeof(PipeReplySharedFolders) == 41644);
+
+struct PipeReplyWireless {
+    PipeReplyHeader header;
+    uint8_t block[WIRELESS_READ_BLOCK_SIZE];
+};
+static_assert(sizeof(PipeReplyWireless) == 560);
+
+struct PipeReplyUsbTypes {
+    PipeReplyHeader header;
+    char text[USB_TYPES_TEXT_SIZE];
+};
+static_assert(sizeof(PipeReplyUsbTypes) == 136);
+
+struct PipeReplyWep64 {
+    PipeReplyHeader header;
+    char keys[4][30];                // at reply offsets 8, 38, 68, 98
+};
+static_assert(sizeof(PipeReplyWep64) == 128);
+static_assert(offsetof(PipeReplyWep64, keys) + 30 == 38);
+
+struct PipeReplyWep128 {
+    PipeReplyHeader header;
+    char key[120];
+};
+static_assert(sizeof(PipeReplyWep128) == 128);
+
+constexpr size_t PIPE_MAX_REPLY_SIZE = sizeof(PipeReplySharedFolders);
+
+// The reply size of a command code; 0 for a code that is not defined (no reply is sent).
+constexpr size_t PipeReplySize(uint32_t code)
+{
+    switch (code) {
+    case PIPE_CMD_SCAN: return sizeof(PipeReplyScan);
+    case PIPE_CMD_FIND_ROUTER: return sizeof(PipeReplyRouter);
+    case PIPE_CMD_GET_SHARED_FOLDERS: return sizeof(PipeReplySharedFolders);
+    case PIPE_CMD_GET_WIRELESS: return sizeof(PipeReplyWireless);
+    case PIPE_CMD_GET_USB_TYPES: return sizeof(PipeReplyUsbTypes);
+    case PIPE_CMD_SET_DEVICE_NAME:
+    case PIPE_CMD_SET_NETWORK_KEY:
+    case PIPE_CMD_SET_QOS:
+    case PIPE_CMD_SET_LED:
+    case PIPE_CMD_SET_WIRELESS_OPEN:
+    case PIPE_CMD_SET_WIRELESS_WEP:
+    case PIPE_CMD_SET_WIRELESS_WPA:
+    case PIPE_CMD_FACTORY_RESET:
+    case PIPE_CMD_RELOAD_EXTENDER:
+    case PIPE_CMD_SET_LED_BY_PARAMETERS:
+    case PIPE_CMD_CHECK_PASSWORD:
+    case PIPE_CMD_SET_DEVICE_KEY: return sizeof(PipeReplyHeader);
+    case PIPE_CMD_MAKE_WEP64_KEYS: return sizeof(PipeReplyWep64);
+    case PIPE_CMD_MAKE_WEP128_KEY: return sizeof(PipeReplyWep128);
+    default: return 0;
+    }
+}
+
+constexpr bool PipeCommandDefined(uint32_t code) { return PipeReplySize(code) != 0; }
+
+// Copies a text into a fixed field with its terminating zero, only when it fits
+// (width - 1 characters). Returns false and leaves the field untouched otherwise.
+bool PipeCopyText(char* field, size_t width, const char* text);

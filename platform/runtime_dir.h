@@ -1,0 +1,20 @@
+// Where the local socket and the single-instance lock live.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// $PLEXARD_RUNTIME_DIR, else $XDG_RUNTIME_DIR, else /tmp/plexard-<uid> (created 0700).
+// Refuses a directory that is a symbolic link or not owned by this user: the
+// socket there can reset devices and change keys. Returns "" and sets error on refusal.
+std::string RuntimeDir(std::string* error = nullptr);
+
+constexpr const char* PIPE_NAME = "PLC_Pipe_Server";
+// The backend's single-instance name; the lock file is "<name>.lock".
+constexpr const char* BACKEND_MUTEX_NAME = "['{EFEB2EF6-F8E0-AE44-BABE-1BBEF2C7FD56}']";
+
+std::string PipeSocketPath(std::string* error = nullptr);
+std::string BackendLockPath(std::string* error = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#!/bin/bash
+# Installs every Debian package the build, the tests and the demo need.
+set -euo pipefail
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake ninja-build pkg-config \
+  qt6-base-dev libssl-dev libcurl4-openssl-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  clang-14 libclang-rt-14-dev \
+  iproute2 tshark tcpdump procps util-linux \
+  >/dev/null
