@@ -10,4 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   clang-14 libclang-rt-14-dev \
   iproute2 tshark tcpdump procps util-linux \
+  miniupnpd-nftables nftables \
   >/dev/null
