@@ -1,0 +1,486 @@
+#include "pipe_client.h"
+
+#include "platform/local_socket.h"
+#include "platform/process.h"
+#include "platform/runtime_dir.h"
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::mutex g_timingsMutex;
+PipeClientTimings g_timings;
+
+// The one connection of the process. Exchanges hold the mutex for their whole
+// length so that two threads can never interleave requests and replies.
+struct Connection {
+    std::mutex mutex;
+    platform::UniqueFd fd;
+    // Set when an exchange failed part-way: a reply may still arrive on the old
+    // socket, so the next exchange opens a new connection (the backend retires
+    // the old one) instead of reading that reply as its own.
+    bool mustReconnect = false;
+    std::string connectError;
+};
+
+Connection& Conn()
+{
+    static Connection c;
+    return c;
+}
+
+std::mutex g_launchMutex;
+pid_t g_backendPid = -1;   // the launch record
+
+thread_local PipeOutcome t_lastOutcome = PipeOutcome::NotConnected;
+
+void SleepMs(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Retries connecting until it succeeds or waitMs has passed; at least one attempt.
+platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error)
+{
+    std::string why;
+    const std::string path = platform::PipeSocketPath(&why);
+    if (path.empty()) {
+        *error = "runtime directory refused: " + why;
+        return {};
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(t.connectWaitMs);
+    for (;;) {
+        platform::UniqueFd fd = platform::ConnectSeqpacket(path);
+        if (fd.valid()) {
+            error->clear();
+            return fd;
+        }
+        const int saved = errno;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            *error = "cannot connect to " + path + ": " + std::strerror(saved);
+            return {};
+        }
+        SleepMs(static_cast<int>(std::min<long long>(left, t.connectRetryMs > 0 ? t.connectRetryMs : 1)));
+    }
+}
+
+PipeOutcome FromIo(platform::IoResult r)
+{
+    switch (r) {
+    case platform::IoResult::Ok: return PipeOutcome::Ok;
+    case platform::IoResult::Timeout: return PipeOutcome::Timeout;
+    case platform::IoResult::Closed: return PipeOutcome::Closed;
+    default: return PipeOutcome::Error;
+    }
+}
+
+bool Fail(PipeOutcome outcome)
+{
+    t_lastOutcome = outcome;
+    return false;
+}
+
+// One request, one reply of exactly replySize bytes. reply is zeroed first.
+bool Exchange(const pipe_command& request, void* reply, size_t replySize)
+{
+    const PipeClientTimings t = GetPipeClientTimings();
+    std::memset(reply, 0, replySize);
+
+    Connection& c = Conn();
+    std::lock_guard lock(c.mutex);
+    if (!c.fd.valid()) {
+        if (!c.mustReconnect)
+            return Fail(PipeOutcome::NotConnected);
+        c.fd = ConnectWithin(t, &c.connectError);
+        if (!c.fd.valid())
+            return Fail(PipeOutcome::NotConnected);
+        c.mustReconnect = false;
+    }
+
+    auto dropAndFail = [&](PipeOutcome outcome) {
+        c.fd.reset();
+        c.mustReconnect = true;
+        return Fail(outcome);
+    };
+
+    platform::IoResult r = platform::SendRecord(c.fd.get(), &request, sizeof request, t.transferMs);
+    if (r != platform::IoResult::Ok)
+        return dropAndFail(FromIo(r));
+
+    size_t got = 0;
+    bool truncated = false;
+    r = platform::RecvRecord(c.fd.get(), reply, replySize, &got, &truncated, t.transferMs);
+    if (r != platform::IoResult::Ok)
+        return dropAndFail(FromIo(r));
+    // A reply of another size is not the answer to this request.
+    if (truncated || got != replySize)
+        return dropAndFail(PipeOutcome::BadReply);
+
+    PipeReplyHeader header;
+    std::memcpy(&header, reply, sizeof header);
+    if (header.status != PIPE_STATUS_OK)
+        return Fail(PipeOutcome::Failed);
+    t_lastOutcome = PipeOutcome::Ok;
+    return true;
+}
+
+pipe_command NewRequest(uint32_t code)
+{
+    pipe_command request;
+    std::memset(&request, 0, sizeof request);
+    request.code = code;
+    return request;
+}
+
+// A text goes into its field with its terminator, and only when it fits.
+bool PutText(char* field, size_t width, const char* text)
+{
+    return PipeCopyText(field, width, text ? text : "");
+}
+
+template <size_t N>
+bool PutText(char (&field)[N], const char* text)
+{
+    return PutText(field, N, text);
+}
+
+// Copies a reply text of a fixed field into an output of the same width,
+// always terminated.
+void TakeText(char* out, const char* field, size_t width)
+{
+    const size_t len = ::strnlen(field, width - 1);
+    std::memcpy(out, field, len);
+    out[len] = '\0';
+}
+
+bool HostRequest(uint32_t code, const char* host, void* reply, size_t size)
+{
+    pipe_command request = NewRequest(code);
+    if (!PutText(request.host, host))
+        return Fail(PipeOutcome::BadArgument);
+    return Exchange(request, reply, size);
+}
+
+bool StatusOnly(const pipe_command& request)
+{
+    PipeReplyHeader reply;
+    return Exchange(request, &reply, sizeof reply);
+}
+
+bool WirelessRequest(uint32_t code, const char* macText, const WirelessSettingsBlock& block)
+{
+    pipe_command request = NewRequest(code);
+    if (!PutText(request.mac_text, macText))
+        return Fail(PipeOutcome::BadArgument);
+    request.wireless = block;
+    const bool ok = StatusOnly(request);
+    ::explicit_bzero(&request, sizeof request);   // the block carries passphrases and keys
+    return ok;
+}
+
+}  // namespace
+
+void SetPipeClientTimings(const PipeClientTimings& timings)
+{
+    std::lock_guard lock(g_timingsMutex);
+    g_timings = timings;
+}
+
+PipeClientTimings GetPipeClientTimings()
+{
+    std::lock_guard lock(g_timingsMutex);
+    return g_timings;
+}
+
+PipeOutcome PipeLastOutcome() { return t_lastOutcome; }
+
+const char* PipeOutcomeText(PipeOutcome outcome)
+{
+    switch (outcome) {
+    case PipeOutcome::Ok: return "success";
+    case PipeOutcome::Failed: return "the backend reported failure";
+    case PipeOutcome::NotConnected: return "not connected to the backend";
+    case PipeOutcome::BadArgument: return "an argument does not fit its field";
+    case PipeOutcome::Timeout: return "the backend did not answer in time";
+    case PipeOutcome::Closed: return "the backend closed the connection";
+    case PipeOutcome::BadReply: return "the backend sent a reply of the wrong size";
+    case PipeOutcome::Error: return "local socket error";
+    }
+    return "unknown";
+}
+
+std::string PipeLastConnectError()
+{
+    Connection& c = Conn();
+    std::lock_guard lock(c.mutex);
+    return c.connectError;
+}
+
+// ---------------------------------------------------------------------------
+
+bool StartBackend()
+{
+    const PipeClientTimings t = GetPipeClientTimings();
+    std::lock_guard lock(g_launchMutex);
+    const std::string dir = platform::OwnProgramDir();
+    if (dir.empty())
+        return g_backendPid > 0;
+    const std::string program = dir + "/Plexard";
+    for (int pass = 0; pass < t.launchPasses; ++pass) {
+        if (g_backendPid > 0)
+            break;
+        g_backendPid = platform::SpawnProgram(program);
+        SleepMs(t.launchPauseMs);
+    }
+    return g_backendPid > 0;
+}
+
+void EndBackend()
+{
+    const PipeClientTimings t = GetPipeClientTimings();
+    std::lock_guard lock(g_launchMutex);
+    if (g_backendPid > 0)
+        platform::EndProcess(g_backendPid, t.endBackendMs);
+    g_backendPid = -1;
+}
+
+pid_t BackendPid()
+{
+    std::lock_guard lock(g_launchMutex);
+    return g_backendPid;
+}
+
+bool bPipeConnect()
+{
+    const PipeClientTimings t = GetPipeClientTimings();
+    Connection& c = Conn();
+    std::lock_guard lock(c.mutex);
+    for (int pass = 0; pass < t.connectPasses && !c.fd.valid(); ++pass) {
+        c.fd = ConnectWithin(t, &c.connectError);
+        if (!c.fd.valid())
+            SleepMs(t.connectPauseMs);
+    }
+    c.mustReconnect = false;
+    return c.fd.valid();
+}
+
+bool bPipeTryConnect()
+{
+    PipeClientTimings t = GetPipeClientTimings();
+    t.connectWaitMs = 0;
+    Connection& c = Conn();
+    std::lock_guard lock(c.mutex);
+    if (!c.fd.valid())
+        c.fd = ConnectWithin(t, &c.connectError);
+    c.mustReconnect = false;
+    return c.fd.valid();
+}
+
+void vPipeDisconnect()
+{
+    Connection& c = Conn();
+    std::lock_guard lock(c.mutex);
+    c.fd.reset();
+    c.mustReconnect = false;
+}
+
+bool bPipeIsConnected()
+{
+    Connection& c = Conn();
+    std::lock_guard lock(c.mutex);
+    return c.fd.valid();
+}
+
+// ---------------------------------------------------------------------------
+
+bool bPipeScan(uint32_t* count, DeviceRecord table[PIPE_MAX_DEVICES])
+{
+    PipeReplyScan reply;
+    if (!Exchange(NewRequest(PIPE_CMD_SCAN), &reply, sizeof reply))
+        return false;
+    // The count indexes the caller's table; never let it run past the 16 slots.
+    *count = reply.table.count > PIPE_MAX_DEVICES ? PIPE_MAX_DEVICES : reply.table.count;
+    std::memcpy(table, reply.table.devices, sizeof reply.table.devices);
+    return true;
+}
+
+bool bPipeFindRouter(uint32_t* count, uint8_t router[ROUTER_RECORD_SIZE])
+{
+    PipeReplyRouter reply;
+    if (!Exchange(NewRequest(PIPE_CMD_FIND_ROUTER), &reply, sizeof reply))
+        return false;
+    *count = reply.count;
+    std::memcpy(router, reply.router, sizeof reply.router);
+    return true;
+}
+
+bool bPipeGetSharedFolders(const char* host, SharedFolderTable* table)
+{
+    PipeReplySharedFolders reply;
+    if (!HostRequest(PIPE_CMD_GET_SHARED_FOLDERS, host, &reply, sizeof reply))
+        return false;
+    std::memcpy(table, &reply.table, sizeof reply.table);
+    return true;
+}
+
+bool bPipeGetWireless(const char* host, uint8_t block[WIRELESS_READ_BLOCK_SIZE])
+{
+    PipeReplyWireless reply;
+    if (!HostRequest(PIPE_CMD_GET_WIRELESS, host, &reply, sizeof reply))
+        return false;
+    std::memcpy(block, reply.block, sizeof reply.block);
+    return true;
+}
+
+bool bPipeGetUsbTypes(const char* host, char text[USB_TYPES_TEXT_SIZE])
+{
+    PipeReplyUsbTypes reply;
+    if (!HostRequest(PIPE_CMD_GET_USB_TYPES, host, &reply, sizeof reply))
+        return false;
+    TakeText(text, reply.text, sizeof reply.text);
+    return true;
+}
+
+bool bPipeSetDeviceName(const uint8_t mac[6], const char* name)
+{
+    pipe_command request = NewRequest(PIPE_CMD_SET_DEVICE_NAME);
+    // The name may fill all 12 bytes; it then travels without a terminator.
+    const char* text = name ? name : "";
+    const size_t len = ::strnlen(text, sizeof request.device_name + 1);
+    if (len > sizeof request.device_name)
+        return Fail(PipeOutcome::BadArgument);
+    std::memcpy(request.device_name, text, len);
+    std::memcpy(request.mac, mac, 6);
+    return StatusOnly(request);
+}
+
+bool bPipeSetNetworkKey(bool remote, const uint8_t mac[6], const char* networkPassword,
+                        const char* devicePassword)
+{
+    pipe_command request = NewRequest(PIPE_CMD_SET_NETWORK_KEY);
+    request.remote = remote ? 1 : 0;
+    std::memcpy(request.mac, mac, 6);
+    const bool fits = PutText(request.network_password, networkPassword) &&
+                      PutText(request.device_password, devicePassword);
+    const bool ok = fits ? StatusOnly(request) : Fail(PipeOutcome::BadArgument);
+    ::explicit_bzero(&request, sizeof request);
+    return ok;
+}
+
+bool bPipeSetQos(QosBlock block)
+{
+    pipe_command request = NewRequest(PIPE_CMD_SET_QOS);
+    request.qos = block;
+    return StatusOnly(request);
+}
+
+bool bPipeSetLed(const uint8_t mac[6], uint8_t mode)
+{
+    pipe_command request = NewRequest(PIPE_CMD_SET_LED);
+    std::memcpy(request.mac, mac, 6);
+    request.led = mode;
+    return StatusOnly(request);
+}
+
+bool bPipeSetWirelessOpen(const char* macText, const WirelessSettingsBlock& block)
+{
+    return WirelessRequest(PIPE_CMD_SET_WIRELESS_OPEN, macText, block);
+}
+
+bool bPipeSetWirelessWep(const char* macText, const WirelessSettingsBlock& block)
+{
+    return WirelessRequest(PIPE_CMD_SET_WIRELESS_WEP, macText, block);
+}
+
+bool bPipeSetWirelessWpa(const char* macText, const WirelessSettingsBlock& block)
+{
+    return WirelessRequest(PIPE_CMD_SET_WIRELESS_WPA, macText, block);
+}
+
+bool bPipeFactoryReset(const uint8_t mac[6])
+{
+    pipe_command request = NewRequest(PIPE_CMD_FACTORY_RESET);
+    std::memcpy(request.mac, mac, 6);
+    return StatusOnly(request);
+}
+
+bool bPipeReloadExtender(const char* macText)
+{
+    pipe_command request = NewRequest(PIPE_CMD_RELOAD_EXTENDER);
+    if (!PutText(request.mac_text, macText))
+        return Fail(PipeOutcome::BadArgument);
+    return StatusOnly(request);
+}
+
+bool bPipeSetLedByParameters(const uint8_t mac[6], uint8_t on, uint8_t chipClass)
+{
+    pipe_command request = NewRequest(PIPE_CMD_SET_LED_BY_PARAMETERS);
+    std::memcpy(request.mac, mac, 6);
+    request.led = on;
+    request.chip_class = chipClass;
+    return StatusOnly(request);
+}
+
+bool bPipeCheckPassword(const char* password)
+{
+    pipe_command request = NewRequest(PIPE_CMD_CHECK_PASSWORD);
+    const bool ok = PutText(request.network_password, password) ? StatusOnly(request)
+                                                                : Fail(PipeOutcome::BadArgument);
+    ::explicit_bzero(&request, sizeof request);
+    return ok;
+}
+
+bool bPipeSetDeviceKey(const uint8_t mac[6], const char* devicePassword, const uint8_t nmk[16])
+{
+    pipe_command request = NewRequest(PIPE_CMD_SET_DEVICE_KEY);
+    std::memcpy(request.mac, mac, 6);
+    std::memcpy(request.nmk, nmk, sizeof request.nmk);
+    const bool ok = PutText(request.device_password, devicePassword) ? StatusOnly(request)
+                                                                     : Fail(PipeOutcome::BadArgument);
+    ::explicit_bzero(&request, sizeof request);
+    return ok;
+}
+
+bool bPipeMakeWep64Keys(const char* passphrase, char key1[30], char key2[30], char key3[30],
+                        char key4[30])
+{
+    pipe_command request = NewRequest(PIPE_CMD_MAKE_WEP64_KEYS);
+    if (!PutText(request.wep_passphrase, passphrase))
+        return Fail(PipeOutcome::BadArgument);
+    PipeReplyWep64 reply;
+    if (!Exchange(request, &reply, sizeof reply))
+        return false;
+    char* keys[4] = {key1, key2, key3, key4};
+    for (int i = 0; i < 4; ++i)
+        TakeText(keys[i], reply.keys[i], sizeof reply.keys[i]);
+    return true;
+}
+
+bool bPipeMakeWep128Key(const char* passphrase, char key[120])
+{
+    pipe_command request = NewRequest(PIPE_CMD_MAKE_WEP128_KEY);
+    if (!PutText(request.wep_passphrase, passphrase))
+        return Fail(PipeOutcome::BadArgument);
+    PipeReplyWep128 reply;
+    if (!Exchange(request, &reply, sizeof reply))
+        return false;
+    TakeText(key, reply.key, sizeof reply.key);
+    return true;
+}
+
+uint8_t LedModeFor(bool on, uint8_t chipClass)
+{
+    uint8_t mode = on ? 1 : 0;
+    if (chipClass == CHIP_CLASS_7400 || chipClass == CHIP_CLASS_7420)
+        mode += 2;
+    else if (chipClass == CHIP_CLASS_6400_42)
+        mode += 4;
+    return mode;
+}
