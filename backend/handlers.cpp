@@ -1,0 +1,128 @@
+#include "handlers.h"
+
+#include "backend/engine/keys.h"
+#include "backend/wireless/wep_keys.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr uint32_t MAX_CODE = PIPE_CMD_MAKE_WEP128_KEY;
+
+// A text field of a request, up to its first zero and never past its width: a
+// client that fills a field completely gets its full width, not a read beyond.
+template <size_t N>
+std::string_view FieldText(const char (&field)[N])
+{
+    return std::string_view(field, ::strnlen(field, N));
+}
+
+// Writes text with its terminating zero into a reply field of the given width.
+void PutText(std::span<uint8_t> reply, size_t offset, size_t width, std::string_view text)
+{
+    if (text.size() >= width || offset + width > reply.size())
+        return;   // never happens for the generators' fixed lengths
+    std::memcpy(reply.data() + offset, text.data(), text.size());
+    reply[offset + text.size()] = 0;
+}
+
+// Commands whose work needs the network and is not built yet.
+uint32_t NotBuilt()
+{
+    return PIPE_STATUS_FAILED;
+}
+
+std::array<Handler, MAX_CODE + 1> DefaultTable()
+{
+    std::array<Handler, MAX_CODE + 1> table {};
+    table[PIPE_CMD_SCAN] = HandleScan;
+    table[PIPE_CMD_FIND_ROUTER] = HandleFindRouter;
+    table[PIPE_CMD_GET_SHARED_FOLDERS] = HandleSharedFolders;
+    table[PIPE_CMD_GET_WIRELESS] = HandleGetWireless;
+    table[PIPE_CMD_GET_USB_TYPES] = HandleUsbTypes;
+    table[PIPE_CMD_SET_DEVICE_NAME] = HandleSetDeviceName;
+    table[PIPE_CMD_SET_NETWORK_KEY] = HandleSetNetworkKey;
+    table[PIPE_CMD_SET_QOS] = HandleSetQos;
+    table[PIPE_CMD_SET_LED] = HandleSetLed;
+    table[PIPE_CMD_SET_WIRELESS_OPEN] = HandleWirelessOpen;
+    table[PIPE_CMD_SET_WIRELESS_WEP] = HandleWirelessWep;
+    table[PIPE_CMD_SET_WIRELESS_WPA] = HandleWirelessWpa;
+    table[PIPE_CMD_FACTORY_RESET] = HandleFactoryReset;
+    table[PIPE_CMD_RELOAD_EXTENDER] = HandleReloadExtender;
+    table[PIPE_CMD_SET_LED_BY_PARAMETERS] = HandleLedByParameters;
+    table[PIPE_CMD_CHECK_PASSWORD] = HandleCheckPassword;
+    table[PIPE_CMD_SET_DEVICE_KEY] = HandleSetDeviceKey;
+    table[PIPE_CMD_MAKE_WEP64_KEYS] = HandleMakeWep64;
+    table[PIPE_CMD_MAKE_WEP128_KEY] = HandleMakeWep128;
+    return table;
+}
+
+// Used only from the main thread, like everything the handlers reach.
+std::array<Handler, MAX_CODE + 1>& Table()
+{
+    static std::array<Handler, MAX_CODE + 1> table = DefaultTable();
+    return table;
+}
+
+}  // namespace
+
+Handler HandlerFor(uint32_t code)
+{
+    if (code > MAX_CODE || !PipeCommandDefined(code))
+        return nullptr;
+    return Table()[code];
+}
+
+bool InstallHandler(uint32_t code, Handler handler)
+{
+    if (code > MAX_CODE || !PipeCommandDefined(code) || handler == nullptr)
+        return false;
+    Table()[code] = handler;
+    return true;
+}
+
+uint32_t HandleScan(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleFindRouter(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleSharedFolders(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleGetWireless(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleUsbTypes(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleSetDeviceName(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleSetNetworkKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleSetQos(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleSetLed(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleWirelessOpen(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleWirelessWep(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleWirelessWpa(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleFactoryReset(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleReloadExtender(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleLedByParameters(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+uint32_t HandleSetDeviceKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+
+uint32_t HandleCheckPassword(const pipe_command& request, std::span<uint8_t>)
+{
+    // A request always carries a text (possibly empty, which is too short).
+    const std::string password(FieldText(request.network_password));
+    return CheckPassword(password.c_str()) == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED;
+}
+
+uint32_t HandleMakeWep64(const pipe_command& request, std::span<uint8_t> reply)
+{
+    const auto keys = MakeWep64Keys(FieldText(request.wep_passphrase));
+    constexpr size_t width = sizeof PipeReplyWep64::keys[0];
+    for (size_t k = 0; k < keys.size(); ++k)
+        PutText(reply, offsetof(PipeReplyWep64, keys) + k * width, width, keys[k]);
+    return PIPE_STATUS_OK;
+}
+
+uint32_t HandleMakeWep128(const pipe_command& request, std::span<uint8_t> reply)
+{
+    const auto key = MakeWep128Key(FieldText(request.wep_passphrase));
+    if (!key)
+        return PIPE_STATUS_FAILED;   // no MD5 in this libcrypto: no key rather than a wrong one
+    PutText(reply, offsetof(PipeReplyWep128, key), sizeof PipeReplyWep128::key, *key);
+    return PIPE_STATUS_OK;
+}

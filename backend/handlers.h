@@ -1,0 +1,41 @@
+// One handler per defined command code. A handler gets its own copy of the
+// request and the zero-filled reply of the command's size (header included),
+// fills the payload and returns the status word (PIPE_STATUS_OK or
+// PIPE_STATUS_FAILED). Work that is not built yet answers PIPE_STATUS_FAILED:
+// a client must never take an unbuilt command for a success.
+#pragma once
+
+#include "common/pipe_records.h"
+
+#include <cstdint>
+#include <span>
+
+using Handler = uint32_t (*)(const pipe_command& request, std::span<uint8_t> reply);
+
+// The handler of a code; null for a code that is not defined (no reply is sent).
+Handler HandlerFor(uint32_t code);
+
+// Replaces the handler of a defined code, so that a part of the backend built
+// later (the engine, the wireless flows) plugs in at start-up. Returns false for
+// an undefined code or a null handler.
+bool InstallHandler(uint32_t code, Handler handler);
+
+uint32_t HandleScan(const pipe_command& request, std::span<uint8_t> reply);             // 1
+uint32_t HandleFindRouter(const pipe_command& request, std::span<uint8_t> reply);       // 2
+uint32_t HandleSharedFolders(const pipe_command& request, std::span<uint8_t> reply);    // 3
+uint32_t HandleGetWireless(const pipe_command& request, std::span<uint8_t> reply);      // 4
+uint32_t HandleUsbTypes(const pipe_command& request, std::span<uint8_t> reply);         // 5
+uint32_t HandleSetDeviceName(const pipe_command& request, std::span<uint8_t> reply);    // 6
+uint32_t HandleSetNetworkKey(const pipe_command& request, std::span<uint8_t> reply);    // 7
+uint32_t HandleSetQos(const pipe_command& request, std::span<uint8_t> reply);           // 8
+uint32_t HandleSetLed(const pipe_command& request, std::span<uint8_t> reply);           // 9
+uint32_t HandleWirelessOpen(const pipe_command& request, std::span<uint8_t> reply);     // 16
+uint32_t HandleWirelessWep(const pipe_command& request, std::span<uint8_t> reply);      // 17
+uint32_t HandleWirelessWpa(const pipe_command& request, std::span<uint8_t> reply);      // 18
+uint32_t HandleFactoryReset(const pipe_command& request, std::span<uint8_t> reply);     // 19
+uint32_t HandleReloadExtender(const pipe_command& request, std::span<uint8_t> reply);   // 20
+uint32_t HandleLedByParameters(const pipe_command& request, std::span<uint8_t> reply);  // 21
+uint32_t HandleCheckPassword(const pipe_command& request, std::span<uint8_t> reply);    // 22
+uint32_t HandleSetDeviceKey(const pipe_command& request, std::span<uint8_t> reply);     // 23
+uint32_t HandleMakeWep64(const pipe_command& request, std::span<uint8_t> reply);        // 24
+uint32_t HandleMakeWep128(const pipe_command& request, std::span<uint8_t> reply);       // 25

@@ -1,0 +1,109 @@
+// Plexard: the backend service. One instance per user; serves the newest
+// client of the local socket until SIGTERM or SIGINT.
+#include "server.h"
+
+#include "platform/instance_lock.h"
+#include "platform/local_socket.h"
+#include "platform/runtime_dir.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Set by the signal handler; the event loop watches it.
+int g_stopFd = -1;
+
+void OnStopSignal(int)
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = ::write(g_stopFd, &one, sizeof one);   // async-signal-safe
+}
+
+bool InstallStopSignals()
+{
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &sa, nullptr) == 0 && ::sigaction(SIGINT, &sa, nullptr) == 0;
+}
+
+// Test seams; an unset or malformed value keeps the default.
+int EnvMs(const char* name, int fallback, int max)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return fallback;
+    char* end = nullptr;
+    const long ms = std::strtol(value, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > max)
+        return fallback;
+    return static_cast<int>(ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The lock comes first: a second backend leaves at once, touching nothing.
+    std::string error;
+    const std::string lockPath = platform::BackendLockPath(&error);
+    if (lockPath.empty()) {
+        std::fprintf(stderr, "Plexard: runtime directory unusable: %s\n", error.c_str());
+        return 1;
+    }
+    platform::UniqueFd lock;
+    switch (platform::AcquireInstanceLock(lockPath, &lock, &error)) {
+    case platform::LockResult::Acquired:
+        break;
+    case platform::LockResult::HeldElsewhere:
+        return 0;
+    case platform::LockResult::Error:
+        std::fprintf(stderr, "Plexard: cannot take the instance lock: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string socketPath = platform::PipeSocketPath(&error);
+    if (socketPath.empty()) {
+        std::fprintf(stderr, "Plexard: runtime directory unusable: %s\n", error.c_str());
+        return 1;
+    }
+
+    platform::EventFd stopEvent;
+    g_stopFd = stopEvent.fd();
+    if (!stopEvent.valid() || !InstallStopSignals()) {
+        std::fprintf(stderr, "Plexard: cannot set up signal handling\n");
+        return 1;
+    }
+
+    QCoreApplication app(argc, argv);
+    QSocketNotifier stopNotifier(stopEvent.fd(), QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, [&] {
+        stopNotifier.setEnabled(false);
+        QCoreApplication::quit();
+    });
+
+    Server server;
+    Server::Options options;
+    options.replyTimeoutMs = EnvMs("PLEXARD_REPLY_TIMEOUT_MS", 60000, 60000);
+    options.dispatchDelayMs = EnvMs("PLEXARD_DISPATCH_DELAY_MS", 0, 60000);
+    options.stopFd = stopEvent.fd();
+    server.setOptions(options);
+    if (!server.start(socketPath, &error)) {
+        std::fprintf(stderr, "Plexard: cannot open the local socket: %s\n", error.c_str());
+        return 1;
+    }
+
+    const int rc = app.exec();
+    server.close();
+    // Removed while the lock is still held, so no newer backend's socket is hit.
+    std::error_code ignored;
+    std::filesystem::remove(socketPath, ignored);
+    return rc;
+}

@@ -1,0 +1,88 @@
+#include "localsocket.h"
+
+#include <cstring>
+#include <poll.h>
+
+void RegisterPipeMetaTypes()
+{
+    qRegisterMetaType<pipe_command>("pipe_command");
+}
+
+LocalSocketThread::LocalSocketThread(int fd) : fd_(fd) {}
+
+LocalSocketThread::~LocalSocketThread()
+{
+    stop();
+}
+
+void LocalSocketThread::stop()
+{
+    stop_.set();
+    wait();   // unbounded: the reader only ever waits in poll() with the stop event in its set
+}
+
+void LocalSocketThread::run()
+{
+    for (;;) {
+        pipe_command record;
+        std::memset(&record, 0, sizeof record);
+        size_t got = 0;
+        bool truncated = false;
+        // A shorter message leaves the rest of the record zero; a longer one is cut.
+        const platform::IoResult r =
+            platform::RecvRecord(fd_, &record, sizeof record, &got, &truncated, -1, stop_.fd());
+        if (r == platform::IoResult::Ok) {
+            emit readyData(record);   // queued: the receiver gets its own copy
+            continue;
+        }
+        if (r == platform::IoResult::Closed &&
+            platform::WaitFd(fd_, POLLRDHUP, 0, -1) == platform::IoResult::Timeout)
+            continue;   // an empty message, not the end: it carries no command
+        // Stopped, or the client went away: there is nothing more to read. The
+        // connection stays as it is (a late reply may still be written to a
+        // client that only shut down its sending side) until it is retired.
+        return;
+    }
+}
+
+LocalSocket::LocalSocket(QObject* parent) : QObject(parent)
+{
+    RegisterPipeMetaTypes();
+}
+
+LocalSocket::~LocalSocket()
+{
+    close();
+}
+
+void LocalSocket::setHandle(platform::UniqueFd fd)
+{
+    close();
+    fd_ = std::move(fd);
+    thread_ = new LocalSocketThread(fd_.get());
+    connect(thread_, &LocalSocketThread::readyData, this, &LocalSocket::slot_readyData);
+    thread_->start();
+}
+
+void LocalSocket::close()
+{
+    if (thread_ != nullptr) {
+        thread_->stop();
+        delete thread_;
+        thread_ = nullptr;
+    }
+    fd_.reset();
+}
+
+void LocalSocket::slot_readyData(pipe_command record)
+{
+    // Records still queued from a connection that was closed meanwhile belong to
+    // a client nobody answers any more: drop them.
+    if (isOpen())
+        emit readyRead(record);
+}
+
+void LocalSocket::slot_discn()
+{
+    close();
+}

@@ -1,0 +1,64 @@
+// One client connection of the pipe server: the connected socket and the
+// thread that reads its requests.
+#pragma once
+
+#include "common/pipe_records.h"
+#include "platform/local_socket.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QThread>
+
+Q_DECLARE_METATYPE(pipe_command)
+
+// Registers pipe_command for queued signals; safe to call any number of times.
+void RegisterPipeMetaTypes();
+
+// Reads whole records from one connection and hands out a copy of each.
+class LocalSocketThread : public QThread {
+    Q_OBJECT
+public:
+    explicit LocalSocketThread(int fd);
+    ~LocalSocketThread() override;
+
+    // Sets the stop event and waits for run() to end.
+    void stop();
+
+signals:
+    void readyData(pipe_command record);
+
+protected:
+    void run() override;
+
+private:
+    const int fd_;
+    platform::EventFd stop_;
+};
+
+class LocalSocket : public QObject {
+    Q_OBJECT
+public:
+    explicit LocalSocket(QObject* parent = nullptr);
+    ~LocalSocket() override;
+
+    // Takes over a connected socket and starts its reader.
+    void setHandle(platform::UniqueFd fd);
+    // Stops the reader and closes the socket; a second call does nothing.
+    void close();
+
+    bool isOpen() const { return fd_.valid(); }
+    // The connected socket, for writing replies; -1 once closed.
+    int handle() const { return fd_.get(); }
+
+signals:
+    void readyRead(pipe_command record);
+
+public slots:
+    void slot_readyData(pipe_command record);
+    // Disconnects the client: on a socket, closing our end is the disconnect.
+    void slot_discn();
+
+private:
+    platform::UniqueFd fd_;
+    LocalSocketThread* thread_ = nullptr;
+};
