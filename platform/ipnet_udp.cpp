@@ -1,0 +1,82 @@
+#include "ipnet_udp.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace platform {
+
+UniqueFd OpenUdpBroadcast(const char* ifname)
+{
+    if (ifname == nullptr || ifname[0] == '\0' || std::strlen(ifname) >= IFNAMSIZ) {
+        errno = EINVAL;
+        return UniqueFd();
+    }
+    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!fd.valid())
+        return fd;
+    const int on = 1;
+    if (::setsockopt(fd.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
+        return UniqueFd();
+    if (::setsockopt(fd.get(), SOL_SOCKET, SO_BINDTODEVICE, ifname,
+                     static_cast<socklen_t>(std::strlen(ifname) + 1)) != 0)
+        return UniqueFd();
+    return fd;
+}
+
+bool SendUdpBroadcast(int fd, uint16_t port, const void* data, size_t size)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+    ssize_t n;
+    do {
+        n = ::sendto(fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    } while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(size);
+}
+
+UniqueFd OpenUdpListener(uint16_t port)
+{
+    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!fd.valid())
+        return fd;
+    const int on = 1;
+    if (::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        return UniqueFd();
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
+        return UniqueFd();
+    return fd;
+}
+
+UdpRecv RecvUdp(int fd, void* buf, size_t size, size_t* got, int timeoutMs)
+{
+    *got = 0;
+    switch (WaitFd(fd, POLLIN, timeoutMs < 0 ? 0 : timeoutMs, -1)) {
+    case IoResult::Ok:
+        break;
+    case IoResult::Timeout:
+        return UdpRecv::Timeout;
+    default:
+        return UdpRecv::Error;
+    }
+    ssize_t n;
+    do {
+        n = ::recv(fd, buf, size, MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return errno == EAGAIN ? UdpRecv::Timeout : UdpRecv::Error;
+    *got = static_cast<size_t>(n);
+    return UdpRecv::Datagram;
+}
+
+}  // namespace platform
