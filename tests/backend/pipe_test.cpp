@@ -1,0 +1,307 @@
+// Plexard as a client sees it: a real process on a runtime directory of its
+// own, spoken to through its local socket. No root and no network needed,
+// except the other-user case, which needs root to change user.
+#include "plexard_process.h"
+
+#include "backend/wireless/wep_keys.h"
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using platform::IoResult;
+
+class PlexardTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+
+    std::string runtimeDir() const { return dir_.path() + "/run"; }
+
+    PlexardProcess& start(const std::map<std::string, std::string>& env = {})
+    {
+        procs_.push_back(std::make_unique<PlexardProcess>(runtimeDir(), dir_.path(), env));
+        return *procs_.back();
+    }
+
+    TempDir dir_;
+    std::vector<std::unique_ptr<PlexardProcess>> procs_;
+};
+
+pipe_command Wep128Request(const std::string& passphrase)
+{
+    pipe_command r = MakeRequest(PIPE_CMD_MAKE_WEP128_KEY);
+    PipeCopyText(r.wep_passphrase, sizeof r.wep_passphrase, passphrase.c_str());
+    return r;
+}
+
+// Replies come in request order, so when the answer to this marker is the next
+// message, nothing else (a stray or duplicate reply) was sent before it.
+void ExpectMarkerIsNext(int fd, const std::string& tag)
+{
+    ASSERT_TRUE(SendRequest(fd, Wep128Request(tag)));
+    const Reply r = ReadReply(fd);
+    ASSERT_EQ(r.result, IoResult::Ok);
+    ASSERT_EQ(r.bytes.size(), sizeof(PipeReplyWep128));
+    EXPECT_EQ(r.status(), PIPE_STATUS_OK);
+    EXPECT_EQ(r.text(offsetof(PipeReplyWep128, key)), *MakeWep128Key(tag)) << "marker " << tag;
+}
+
+TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid());
+    for (uint32_t code = 1; code <= 25; ++code) {
+        if (!PipeCommandDefined(code))
+            continue;
+        pipe_command request = MakeRequest(code);
+        PipeCopyText(request.network_password, sizeof request.network_password, "a-good-password");
+        ASSERT_TRUE(SendRequest(fd.get(), request));
+        const Reply r = ReadReply(fd.get());
+        ASSERT_EQ(r.result, IoResult::Ok) << "code " << code;
+        EXPECT_EQ(r.bytes.size(), PipeReplySize(code)) << "code " << code;
+        // Only the work built so far may succeed; the rest must say it failed.
+        const bool built = code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
+                           code == PIPE_CMD_MAKE_WEP128_KEY;
+        EXPECT_EQ(r.status(), built ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
+        ExpectMarkerIsNext(fd.get(), "after-" + std::to_string(code));
+    }
+}
+
+TEST_F(PlexardTest, UndefinedCodesGetNoReplyAndTheNextRequestIsAnswered)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid());
+    for (uint32_t code : {0u, 10u, 15u, 26u, 0xFFFFFFFFu}) {
+        ASSERT_TRUE(SendRequest(fd.get(), MakeRequest(code)));
+        ExpectMarkerIsNext(fd.get(), "code-" + std::to_string(code));
+    }
+}
+
+TEST_F(PlexardTest, CheckPasswordPrintsItsLineButNeverThePassword)
+{
+    struct Case {
+        const char* password;
+        uint32_t status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"secret-ok-1", PIPE_STATUS_OK, ""},
+        {"short1", PIPE_STATUS_FAILED, "Password length illegal, use 8-64 chars\n"},
+        {"secret\tTAB", PIPE_STATUS_FAILED,
+         "Illegal character in password, CTRL and ALT characters not allowed.\n"},
+    };
+    PlexardProcess& plexard = start();
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid());
+    std::string expected;
+    for (const Case& c : cases) {
+        pipe_command request = MakeRequest(PIPE_CMD_CHECK_PASSWORD);
+        PipeCopyText(request.network_password, sizeof request.network_password, c.password);
+        ASSERT_TRUE(SendRequest(fd.get(), request));
+        const Reply r = ReadReply(fd.get());
+        ASSERT_EQ(r.bytes.size(), sizeof(PipeReplyHeader));
+        EXPECT_EQ(r.status(), c.status) << c.password;
+        expected += c.line;
+    }
+    EXPECT_EQ(plexard.output(), expected);
+    EXPECT_EQ(plexard.errors(), "");
+}
+
+TEST_F(PlexardTest, SecondInstanceExitsAtOnceAndTheFirstKeepsServing)
+{
+    PlexardProcess& first = start();
+    platform::UniqueFd fd = first.connect();
+    ASSERT_TRUE(fd.valid());
+
+    PlexardProcess& second = start();
+    const int st = second.waitExit();
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_EQ(second.output(), "");
+    EXPECT_EQ(second.errors(), "");
+
+    ExpectMarkerIsNext(fd.get(), "first");
+    platform::UniqueFd again = first.connect();
+    ASSERT_TRUE(again.valid());
+    ExpectMarkerIsNext(again.get(), "first-again");
+}
+
+TEST_F(PlexardTest, SecondClientReplacesTheFirst)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd a = plexard.connect();
+    ASSERT_TRUE(a.valid());
+    ExpectMarkerIsNext(a.get(), "a");
+
+    platform::UniqueFd b = plexard.connect();
+    ASSERT_TRUE(b.valid());
+    ExpectMarkerIsNext(b.get(), "b");
+    // The retired connection is closed by the backend.
+    EXPECT_EQ(ReadReply(a.get()).result, IoResult::Closed);
+}
+
+// Each command is held 300 ms, as a slow scan would hold it. Client A asks,
+// B connects while A's command runs, then A asks again: A's second request is
+// still queued when A is retired. Its reply must never reach B.
+TEST_F(PlexardTest, ReplyToARetiredClientNeverReachesTheNewClient)
+{
+    PlexardProcess& plexard = start({{"PLEXARD_DISPATCH_DELAY_MS", "300"}});
+    platform::UniqueFd a = plexard.connect();
+    ASSERT_TRUE(a.valid());
+
+    pipe_command fromA = MakeRequest(PIPE_CMD_MAKE_WEP64_KEYS);
+    std::strcpy(fromA.wep_passphrase, "from-a");
+    ASSERT_TRUE(SendRequest(a.get(), fromA));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // A's command is running
+    platform::UniqueFd b = plexard.connect();
+    ASSERT_TRUE(b.valid());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // B's connection is queued
+    ASSERT_TRUE(SendRequest(a.get(), fromA));
+    ASSERT_TRUE(SendRequest(b.get(), Wep128Request("from-b")));
+
+    const Reply forB = ReadReply(b.get());
+    ASSERT_EQ(forB.result, IoResult::Ok);
+    ASSERT_EQ(forB.bytes.size(), sizeof(PipeReplyWep128));
+    EXPECT_EQ(forB.text(offsetof(PipeReplyWep128, key)), *MakeWep128Key("from-b"));
+    ExpectMarkerIsNext(b.get(), "b-marker");
+
+    // A got the answer to the request that ran while it was current, then the end.
+    const Reply first = ReadReply(a.get());
+    ASSERT_EQ(first.result, IoResult::Ok);
+    EXPECT_EQ(first.text(offsetof(PipeReplyWep64, keys)), MakeWep64Keys("from-a")[0]);
+    EXPECT_EQ(ReadReply(a.get()).result, IoResult::Closed);
+}
+
+TEST_F(PlexardTest, ClientOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a client as another user";
+    PlexardProcess& plexard = start();
+    platform::UniqueFd own = plexard.connect();
+    ASSERT_TRUE(own.valid());
+    // Open the directory and the socket file to everyone, so that the other
+    // user reaches the backend's own check instead of stopping at the file mode.
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(runtimeDir().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(SocketPath(runtimeDir()).c_str(), 0666), 0);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(3);
+        platform::UniqueFd fd = platform::ConnectSeqpacket(SocketPath(runtimeDir()));
+        if (!fd.valid())
+            ::_exit(0);   // refused at connect
+        pipe_command request = Wep128Request("intruder");
+        ::send(fd.get(), &request, sizeof request, MSG_NOSIGNAL);
+        const Reply r = ReadReply(fd.get(), 5000);
+        ::_exit(r.result == IoResult::Closed ? 0 : 1);   // closed without an answer
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(child, &st, 0), child);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "1: the other user got an answer; 3: could not change user";
+    EXPECT_NE(plexard.errors().find("refused a client of another user"), std::string::npos);
+    // The refused attempt did not displace the owner's connection.
+    ExpectMarkerIsNext(own.get(), "owner");
+}
+
+TEST_F(PlexardTest, AfterKillNineANewBackendStartsAndServes)
+{
+    PlexardProcess& first = start();
+    ASSERT_TRUE(first.connect().valid());
+    first.signal(SIGKILL);
+    const int st = first.waitExit();
+    ASSERT_TRUE(WIFSIGNALED(st));
+    ASSERT_TRUE(std::filesystem::exists(SocketPath(runtimeDir())));   // left behind
+
+    PlexardProcess& second = start();
+    platform::UniqueFd fd = second.connect();
+    ASSERT_TRUE(fd.valid());
+    ExpectMarkerIsNext(fd.get(), "after-kill");
+}
+
+TEST_F(PlexardTest, ShortLongAndEmptyRecords)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid());
+
+    // Short: the record ends after "abcde"; the rest reads as zero.
+    pipe_command shortRecord = MakeRequest(PIPE_CMD_MAKE_WEP64_KEYS);
+    std::memcpy(shortRecord.wep_passphrase, "abcde", 5);
+    ASSERT_TRUE(SendBytes(fd.get(), &shortRecord, offsetof(pipe_command, wep_passphrase) + 5));
+    const Reply s = ReadReply(fd.get());
+    ASSERT_EQ(s.bytes.size(), sizeof(PipeReplyWep64));
+    EXPECT_EQ(s.text(offsetof(PipeReplyWep64, keys)), "1167739413");
+
+    // Long: the first 1432 bytes are the record, the rest is dropped (not read as a second record).
+    std::vector<uint8_t> longRecord(3000, 'x');
+    const pipe_command head = Wep128Request("a");
+    std::memcpy(longRecord.data(), &head, sizeof head);
+    ASSERT_TRUE(SendBytes(fd.get(), longRecord.data(), longRecord.size()));
+    const Reply l = ReadReply(fd.get());
+    ASSERT_EQ(l.bytes.size(), sizeof(PipeReplyWep128));
+    EXPECT_EQ(l.text(offsetof(PipeReplyWep128, key)), "014842D480B571495A4A036379");
+    ExpectMarkerIsNext(fd.get(), "after-long");
+
+    // Empty: carries no command and does not end the connection.
+    ASSERT_TRUE(SendBytes(fd.get(), "", 0));
+    ExpectMarkerIsNext(fd.get(), "after-empty");
+}
+
+TEST_F(PlexardTest, ReplyWriteIsBoundedAndTheBackendKeepsServing)
+{
+    // 41644-byte replies to a client that never reads fill its socket; each
+    // write gives up after the (shortened) bound and the reply is dropped.
+    PlexardProcess& plexard = start({{"PLEXARD_REPLY_TIMEOUT_MS", "100"}});
+    platform::UniqueFd stuck = plexard.connect();
+    ASSERT_TRUE(stuck.valid());
+    pipe_command folders = MakeRequest(PIPE_CMD_GET_SHARED_FOLDERS);
+    std::strcpy(folders.host, "192.0.2.1");
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(SendRequest(stuck.get(), folders));
+
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid());
+    ExpectMarkerIsNext(fd.get(), "unstuck");
+}
+
+TEST_F(PlexardTest, SigtermRemovesTheSocketFileAndExitsZero)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid());
+    ExpectMarkerIsNext(fd.get(), "before-term");
+    plexard.signal(SIGTERM);
+    const int st = plexard.waitExit();
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_FALSE(std::filesystem::exists(SocketPath(runtimeDir())));
+    EXPECT_EQ(ReadReply(fd.get()).result, IoResult::Closed);
+}
+
+TEST_F(PlexardTest, UnusableRuntimeDirectoryIsAClearError)
+{
+    // A symbolic link is refused: the socket there could be someone else's.
+    const std::string target = dir_.path() + "/elsewhere";
+    ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(target.c_str(), runtimeDir().c_str()), 0);
+    PlexardProcess& plexard = start();
+    const int st = plexard.waitExit();
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_NE(WEXITSTATUS(st), 0);
+    EXPECT_NE(plexard.errors().find("runtime directory"), std::string::npos) << plexard.errors();
+}
+
+}  // namespace
