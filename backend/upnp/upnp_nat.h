@@ -94,8 +94,6 @@ private:
     int attempts_ = 0;
     int interval_ = 0;
     UpnpTimings timings_;
-
-    friend struct UpnpNatTestAccess;
 };
 
 // The gateway address lookup of the router search: a search with 5 attempts;

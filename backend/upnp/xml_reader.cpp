@@ -78,7 +78,7 @@ public:
         open_.push_back(top_);
         std::size_t probe = 0;
         while (probe < text_.size() && IsBlank(text_[probe])) ++probe;
-        if (probe == text_.size()) return Fail(kXmlNoData, probe);
+        if (probe == text_.size()) return Fail(kXmlNoData, 0);
         if (!Content()) return nullptr;
         if (elements_ == 0) return Fail(kXmlFirstNotStart, 0);
         return top_;
