@@ -90,10 +90,11 @@ size_t RecordCount(const DeviceTable& table)
     return table.count < PIPE_MAX_DEVICES ? table.count : PIPE_MAX_DEVICES;
 }
 
+// Copies a text into a fixed field, cut to fit and zero-filled behind it.
 void CopyField(char* out, size_t outSize, const char* in)
 {
     std::memset(out, 0, outSize);
-    std::strncpy(out, in, outSize - 1);
+    std::memcpy(out, in, strnlen(in, outSize - 1));
 }
 
 // One broadcast exchange: open, send every message, close.

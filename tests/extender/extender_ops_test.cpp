@@ -1,0 +1,343 @@
+// Discovery, the scan's extender steps, readdressing and the device commands,
+// over the in-memory link and clock.
+#include "backend/wireless/extender.h"
+#include "backend/wireless/extender_address.h"
+#include "common/mac_text.h"
+#include "fake_link.h"
+#include "reply_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace extender;
+
+namespace {
+
+const uint8_t kPcMac[6] = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
+const uint8_t kIfMac[6] = {0x02, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+
+struct Device {
+    uint8_t mac[6];
+    const char* model;
+};
+
+const Device kKlbw = {{0x00, 0x0B, 0x3B, 0x00, 0x00, 0x01}, "KLBW4100v2"};
+const Device kKwx = {{0x00, 0x0B, 0x3B, 0x00, 0x00, 0x02}, "KWX6100"};
+const Device kKlb = {{0x00, 0x0B, 0x3B, 0x00, 0x00, 0x03}, "KLB6100"};
+
+class ExtenderOps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetLink(&link);
+        SetClock(&clock);
+        HostInput host{};
+        std::strcpy(host.ifname, "veth-test");
+        std::memcpy(host.if_mac, kIfMac, 6);
+        std::strcpy(host.ip_text, "192.168.1.10");
+        std::strcpy(host.mask_text, "255.255.255.0");
+        std::memcpy(host.sender_mac, kPcMac, 6);
+        SetHostInput(host);
+        link.interfaces = {{"veth-test", {{"192.168.1.10", "255.255.255.0"}}}};
+        table = std::make_unique<DeviceTable>();
+        std::memset(table.get(), 0, sizeof *table);
+    }
+    void TearDown() override
+    {
+        SetLink(nullptr);
+        SetClock(nullptr);
+        SetHostInput(HostInput{});
+        DeviceTable empty{};
+        ScanExtenders(&empty);   // leaves the module lists empty for the next test
+    }
+
+    void AddRecord(const Device& d)
+    {
+        DeviceRecord& r = table->devices[table->count++];
+        std::memcpy(r.mac, d.mac, 6);
+        FormatMac(d.mac, r.mac_text);
+        std::strncpy(r.model, d.model, sizeof r.model - 1);
+    }
+
+    static ReplySpec ReplyFor(const Device& d, std::array<uint8_t, 4> address = {192, 168, 1, 50})
+    {
+        ReplySpec s;
+        std::memcpy(s.sender, d.mac, 6);
+        std::memcpy(s.address, address.data(), 4);
+        s.macText = FormatMac(d.mac);
+        return s;
+    }
+
+    FakeLink link;
+    FakeClock clock;
+    std::unique_ptr<DeviceTable> table;
+};
+
+}  // namespace
+
+TEST_F(ExtenderOps, DiscoverySendsTwiceAndEndsWhenEveryDeviceAnswered)
+{
+    AddRecord(kKlbw);
+    AddRecord(kKlb);
+    AddRecord(kKwx);
+    ASSERT_EQ(BuildWirelessClassList(*table), 2u);
+
+    ReplySpec lower = ReplyFor(kKwx);
+    lower.macText = "00:0b:3b:00:00:02";   // answers in lower case
+    link.inbox = {
+        MakeReply(ReplyFor(kKlb)),          // not wireless-class: ignored
+        MakeReply(ReplyFor(kKlbw)),
+        MakeReply(ReplyFor(kKlbw)),         // repeated: ignored
+        MakeReply(lower),
+        MakeReply(ReplyFor(kKlb)),          // left unread: collection already ended
+    };
+    EXPECT_EQ(DiscoverExtenders(), 2);
+    EXPECT_EQ(link.receives, 4);
+    EXPECT_EQ(link.inbox.size(), 1u);
+
+    ASSERT_EQ(link.sent.size(), 2u);
+    uint8_t request[SHORT_REQUEST_LEN];
+    BuildDiscoverRequest(kPcMac, request);
+    for (const Bytes& sent : link.sent)
+        EXPECT_EQ(sent, Bytes(request, request + 18));
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 300}));
+
+    ASSERT_EQ(ExtenderCount(), 2);
+    const ExtenderEntry* kwx = FindExtender("00:0B:3B:00:00:02");
+    ASSERT_NE(kwx, nullptr);
+    EXPECT_STREQ(kwx->address_text, "192.168.1.50");
+    EXPECT_STREQ(kwx->mask_text, "255.255.255.0");
+    EXPECT_EQ(std::memcmp(kwx->mac, kKwx.mac, 6), 0);
+}
+
+TEST_F(ExtenderOps, DiscoveryStopsAtAForeignDatagramOrSilence)
+{
+    AddRecord(kKlbw);
+    AddRecord(kKwx);
+    BuildWirelessClassList(*table);
+    Bytes request = MakeReply(ReplyFor(kKwx));
+    request[1] = 1;   // a request, not a reply: ends the collection
+    link.inbox = {MakeReply(ReplyFor(kKlbw)), request, MakeReply(ReplyFor(kKwx))};
+    EXPECT_EQ(DiscoverExtenders(), 1);
+    EXPECT_EQ(link.inbox.size(), 1u);
+
+    link.inbox.clear();
+    EXPECT_EQ(DiscoverExtenders(), 0);   // emptied at the start, nothing heard
+    EXPECT_EQ(ExtenderCount(), 0);
+    EXPECT_EQ(clock.bounds.back(), 2000);
+}
+
+TEST_F(ExtenderOps, NoListenerOrNoSendMeansNoDiscovery)
+{
+    AddRecord(kKlbw);
+    BuildWirelessClassList(*table);
+    link.inbox = {MakeReply(ReplyFor(kKlbw))};
+    link.canSend = false;
+    EXPECT_EQ(DiscoverExtenders(), 0);
+    link.canSend = true;
+    link.canListen = false;
+    EXPECT_EQ(DiscoverExtenders(), 0);
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(ExtenderOps, ScanFillsWirelessRecordsOnly)
+{
+    AddRecord(kKlb);
+    AddRecord(kKlbw);
+    AddRecord(kKwx);
+    ReplySpec notConfigured = ReplyFor(kKwx, {192, 168, 1, 61});
+    notConfigured.status = "Not Configured";
+    notConfigured.withSsid = false;
+    // The first discovery hears one device, the second both; each discovery
+    // sends twice, so queue the replies when the second discovery starts.
+    int sends = 0;
+    link.inbox = {MakeReply(ReplyFor(kKlbw, {192, 168, 1, 60}))};
+    link.onSend = [&](const Bytes&) {
+        if (++sends == 3)
+            link.inbox = {MakeReply(ReplyFor(kKlbw, {192, 168, 1, 60})), MakeReply(notConfigured),
+                          MakeReply(ReplyFor(kKlb))};
+    };
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    EXPECT_EQ(sends, 4);   // two discoveries: the second heard everyone
+    EXPECT_EQ(clock.pauses, (std::vector<int>{500, 300, 500, 500, 300}));
+
+    const DeviceRecord& klb = table->devices[0];
+    const DeviceRecord& klbw = table->devices[1];
+    const DeviceRecord& kwx = table->devices[2];
+    EXPECT_EQ(klb.ip_text[0], 0);
+    EXPECT_EQ(klb.ssid[0], 0);
+    EXPECT_EQ(Bytes(klbw.ip, klbw.ip + 4), (Bytes{192, 168, 1, 60}));
+    EXPECT_STREQ(klbw.ip_text, "192.168.1.60");
+    EXPECT_STREQ(klbw.ssid, "HomeNet");
+    EXPECT_STREQ(klbw.security, "WPA2-PSK");
+    EXPECT_EQ(klbw.not_configured, 0);
+    EXPECT_STREQ(kwx.ip_text, "192.168.1.61");
+    EXPECT_STREQ(kwx.ssid, "");
+    EXPECT_STREQ(kwx.security, "");
+    EXPECT_EQ(kwx.not_configured, 1);
+}
+
+TEST_F(ExtenderOps, ScanThatHearsNothingTriesThreeTimesAndEmptiesTheList)
+{
+    AddRecord(kKlbw);
+    link.inbox = {MakeReply(ReplyFor(kKlbw))};
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    ASSERT_EQ(ExtenderCount(), 1);
+    link.sent.clear();
+    clock.pauses.clear();
+    EXPECT_EQ(ScanExtenders(table.get()), 0);
+    EXPECT_EQ(link.sent.size(), 6u);
+    EXPECT_EQ(ExtenderCount(), 0);
+
+    // No wireless-class device: nothing sent, and the old answers are gone.
+    DeviceTable plain{};
+    link.sent.clear();
+    EXPECT_EQ(ScanExtenders(&plain), 0);
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(ExtenderOps, ForeignSubnetExtenderIsMovedIntoThePcsSubnet)
+{
+    AddRecord(kKlbw);
+    link.inbox = {MakeReply(ReplyFor(kKlbw, {169, 254, 1, 5}))};
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    link.sent.clear();
+    clock.pauses.clear();
+    link.taken = {DottedQuadOrZero("192.168.1.1")};
+
+    ReaddressExtenders(table.get());
+
+    ASSERT_EQ(link.sent.size(), 1u);
+    const Bytes& msg = link.sent[0];
+    ASSERT_EQ(msg.size(), 48u);
+    EXPECT_EQ(Bytes(msg.begin(), msg.begin() + 3), (Bytes{0x02, 0x01, 0x10}));
+    EXPECT_EQ(Bytes(msg.begin() + 3, msg.begin() + 9), Bytes(kPcMac, kPcMac + 6));
+    EXPECT_EQ(Bytes(msg.begin() + 9, msg.begin() + 15), Bytes(kKlbw.mac, kKlbw.mac + 6));
+    const uint8_t r = msg[20];
+    EXPECT_GE(r, 2);
+    EXPECT_LE(r, 253);
+    EXPECT_NE(r, 10);   // never our own address
+    const Bytes expected = {0x02, 0x01, 0x01, 0x01, 0x04, r, 1, 168, 192, 0x03, 0x04, 0, 255, 255, 255,
+                            0xFF, 0x01, 0x00};
+    EXPECT_EQ(Bytes(msg.begin() + 15, msg.begin() + 33), expected);
+    EXPECT_EQ(Bytes(msg.begin() + 33, msg.end()), Bytes(15, 0));
+    ASSERT_FALSE(link.probed.empty());
+    EXPECT_EQ(link.probed.back(), DottedQuadOrZero("192.168.1.0") | r);
+    EXPECT_EQ(clock.pauses, (std::vector<int>{1000}));
+
+    const std::string text = "192.168.1." + std::to_string(r);
+    EXPECT_STREQ(FindExtender(table->devices[0].mac_text)->address_text, text.c_str());
+    EXPECT_STREQ(table->devices[0].ip_text, text.c_str());
+    EXPECT_EQ(Bytes(table->devices[0].ip, table->devices[0].ip + 4), (Bytes{192, 168, 1, r}));
+}
+
+TEST_F(ExtenderOps, ReachableOrUnplaceableExtenderIsLeftAlone)
+{
+    AddRecord(kKlbw);
+    link.inbox = {MakeReply(ReplyFor(kKlbw, {192, 168, 1, 50}))};
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    link.sent.clear();
+    const std::string mac = table->devices[0].mac_text;
+    EXPECT_EQ(EnsureReachable(mac.c_str()), 0);   // already in the subnet
+    EXPECT_TRUE(link.probed.empty());
+
+    // Out of reach, but every candidate answers ARP: give up, send nothing.
+    link.interfaces = {{"veth-test", {{"10.9.9.9", "255.255.255.0"}}}};
+    link.allTaken = true;
+    EXPECT_EQ(EnsureReachable(mac.c_str()), 0);
+    EXPECT_LE(link.probed.size(), static_cast<size_t>(MAX_ADDRESS_DRAWS));
+    EXPECT_FALSE(link.probed.empty());
+    EXPECT_TRUE(link.sent.empty());
+    EXPECT_STREQ(FindExtender(mac.c_str())->address_text, "192.168.1.50");
+
+    // The probe cannot be made: nothing sent either.
+    link.allTaken = false;
+    link.arpFails = true;
+    EXPECT_EQ(EnsureReachable(mac.c_str()), 0);
+    EXPECT_TRUE(link.sent.empty());
+
+    // A host without an address of its own on the interface has nothing to offer.
+    link.arpFails = false;
+    HostInput host = CurrentHostInput();
+    std::strcpy(host.ip_text, "");
+    SetHostInput(host);
+    EXPECT_EQ(EnsureReachable(mac.c_str()), 0);
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(ExtenderOps, UnknownMacTextRediscoversOnceThenFails)
+{
+    AddRecord(kKlbw);
+    BuildWirelessClassList(*table);
+    EXPECT_EQ(EnsureReachable("00:0B:3B:99:99:99"), 0);
+    EXPECT_EQ(link.sent.size(), 2u);   // one more discovery, nothing else
+    link.sent.clear();
+    EXPECT_EQ(SendReload("00:0B:3B:99:99:99"), 0);
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(ExtenderOps, ReloadGoesToTheListedDevice)
+{
+    AddRecord(kKlbw);
+    link.inbox = {MakeReply(ReplyFor(kKlbw))};
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    link.sent.clear();
+    clock.pauses.clear();
+    EXPECT_EQ(SendReload(table->devices[0].mac_text), 1);
+    ASSERT_EQ(link.sent.size(), 1u);
+    uint8_t expected[PADDED_REQUEST_LEN];
+    BuildReload(kPcMac, kKlbw.mac, expected);
+    EXPECT_EQ(link.sent[0], Bytes(expected, expected + 48));
+    EXPECT_EQ(clock.pauses, (std::vector<int>{1000}));
+}
+
+TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
+{
+    const auto reply = [](uint8_t code, const uint8_t* mac, std::initializer_list<uint8_t> tail) {
+        Bytes b = {0x02, 0x00, code};
+        b.insert(b.end(), mac, mac + 6);
+        b.insert(b.end(), kPcMac, kPcMac + 6);
+        b.insert(b.end(), tail);
+        return b;
+    };
+    // Factory reset: a reply of another device and one of another code are passed over.
+    link.inbox = {reply(0x50, kKwx.mac, {}), reply(0x70, kKlbw.mac, {}), reply(0x50, kKlbw.mac, {})};
+    EXPECT_TRUE(SendFactoryReset(kKlbw.mac));
+    EXPECT_EQ(link.sent.back().size(), 48u);
+    EXPECT_EQ(clock.pauses.back(), 1000);
+    EXPECT_EQ(clock.bounds.back(), 5000);
+
+    // A datagram that is not a reply ends the wait with failure.
+    Bytes notReply = reply(0x70, kKlbw.mac, {});
+    notReply[0] = 3;
+    link.inbox = {notReply, reply(0x70, kKlbw.mac, {})};
+    EXPECT_FALSE(SendLedCommand(kKlbw.mac));
+    link.inbox = {reply(0x70, kKlbw.mac, {})};
+    EXPECT_TRUE(SendLedCommand(kKlbw.mac));
+    EXPECT_EQ(link.sent.back().size(), 18u);
+    EXPECT_EQ(link.sent.back()[2], 0x70);
+
+    // LED query: sent twice, state from byte 15; a reply too short to carry it is passed over.
+    link.sent.clear();
+    link.inbox = {reply(0x60, kKlbw.mac, {}), reply(0x60, kKlbw.mac, {0x00})};
+    int state = 7;
+    EXPECT_TRUE(QueryLedState(kKlbw.mac, &state));
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(link.sent.size(), 2u);
+    EXPECT_EQ(clock.bounds.back(), 2000);
+    link.inbox.clear();
+    EXPECT_FALSE(QueryLedState(kKlbw.mac, &state));
+    EXPECT_EQ(state, 1);
+
+    // QoS notice: sent, nothing awaited.
+    link.sent.clear();
+    link.receives = 0;
+    EXPECT_TRUE(SendQosNotice(kKwx.mac));
+    ASSERT_EQ(link.sent.size(), 1u);
+    EXPECT_EQ(link.sent[0][2], 0x80);
+    EXPECT_EQ(link.receives, 0);
+    link.canSend = false;
+    EXPECT_FALSE(SendQosNotice(kKwx.mac));
+}
