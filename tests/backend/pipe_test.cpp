@@ -280,6 +280,9 @@ TEST_F(PlexardTest, ReplyWriteIsBoundedAndTheBackendKeepsServing)
 TEST_F(PlexardTest, SigtermRemovesTheSocketFileAndExitsZero)
 {
     PlexardProcess& plexard = start();
+    platform::UniqueFd retired = plexard.connect();
+    ASSERT_TRUE(retired.valid());
+    ExpectMarkerIsNext(retired.get(), "retired");
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
     ExpectMarkerIsNext(fd.get(), "before-term");
@@ -289,6 +292,8 @@ TEST_F(PlexardTest, SigtermRemovesTheSocketFileAndExitsZero)
     EXPECT_EQ(WEXITSTATUS(st), 0);
     EXPECT_FALSE(std::filesystem::exists(SocketPath(runtimeDir())));
     EXPECT_EQ(ReadReply(fd.get()).result, IoResult::Closed);
+    // Nothing on standard error: in the sanitizer build that includes leak reports at exit.
+    EXPECT_EQ(plexard.errors(), "");
 }
 
 TEST_F(PlexardTest, UnusableRuntimeDirectoryIsAClearError)

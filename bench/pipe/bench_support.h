@@ -1,0 +1,22 @@
+// Shared by the pipe benchmarks: a Plexard of their own on a temporary runtime directory.
+#pragma once
+
+#include "platform/local_socket.h"
+
+#include <string>
+#include <sys/types.h>
+
+class BenchPlexard {
+public:
+    BenchPlexard();    // starts build/bin/Plexard on a fresh runtime directory
+    ~BenchPlexard();   // SIGTERM, reap, remove the directory
+
+    bool running() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    const std::string& dir() const { return dir_; }
+    platform::UniqueFd connect(int timeoutMs = 5000) const;
+
+private:
+    std::string dir_;
+    pid_t pid_ = -1;
+};
