@@ -1,0 +1,87 @@
+// The network description file: what plcsim emulates. Format in sim/README.md.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "sim/wire.h"
+
+namespace plcsim {
+
+enum class Role { Local, Remote };
+enum class Layout { Older, Container };
+
+// Misbehaviour of one adapter, as real adapters show it now and then.
+struct Faults {
+    bool noAnswer = false;         // never answers a management message
+    int lateMs = 0;                // every answer leaves this much later
+    double lost = 0.0;             // probability that a request goes unanswered
+    std::optional<Mac> wrongMac;   // answers come from this source MAC
+    bool wrongMacAuto = false;     // "yes": a neighbour of the adapter's own MAC
+    size_t truncateTo = 0;         // non-zero: confirms are cut to this many bytes
+    bool busyUserId = false;       // user-id reads answer "busy" (0x50)
+    bool noStationList = false;    // network information lists no network
+    long dropWriteAt = -1;         // write pieces at this offset vanish unanswered
+};
+
+struct Extender {
+    bool present = false;
+    uint32_t ip = 0;               // host order, a.b.c.d = a << 24 ...
+    uint32_t mask = 0xFFFF0000;
+    std::string ssid;
+    std::string security = "WPA2-PSK";
+    bool configured = false;
+};
+
+// Traffic priorities stored in the parameter block.
+struct QosSpec {
+    bool vlan = false, tos = false;          // the two classification switches
+    std::array<uint8_t, 8> vlanPrio{}, tosPrio{};   // 0..3 each
+    std::vector<std::pair<uint16_t, uint8_t>> ports;  // port, priority
+    std::vector<std::pair<Mac, uint8_t>> macs;         // destination MAC, priority
+};
+
+struct DeviceSpec {
+    int line = 0;                  // where the section starts, for messages
+    std::string label;
+    Mac mac{};
+    Role role = Role::Remote;
+    std::string version;           // chip firmware version text
+    int deviceId = -1;             // version confirm byte 21; -1 = from the version text
+    Layout layout = Layout::Older;
+    bool layoutGiven = false;
+    int ledProbe = -1;             // answer style of the LED probes; -1 = from the version text
+    std::string model;             // maker and model text, user-id bytes 0-39
+    std::string name;              // device name, user-id bytes 40-51
+    std::string devicePassword;    // printed on the adapter; gives the DAK
+    std::string networkPassword = "HomePlugAV";
+    bool ledOn = true;
+    int tx = 0, rx = 0;            // raw rates the local adapter reports for this station
+    uint32_t blockLength = 16384;  // older layout: whole block; container: payload length
+    int restartMs = -1;            // silence after a restart; -1 = network default
+    int restartOnCommit = -1;      // -1 = by layout (older: yes, container: no)
+    QosSpec qos;
+    Extender extender;
+    Faults faults;
+};
+
+struct NetworkSpec {
+    uint32_t seed = 1;
+    int restartMs = 3000;          // default silence after a restart
+    int udpDelayMs = 200;          // extender discovery replies leave this much later
+    int udpCommandDelayMs = 1500;  // replies to the other extender requests
+    std::vector<DeviceSpec> devices;
+
+    const DeviceSpec* local() const;
+};
+
+// Parses the text of a description. On error returns false and sets *error to
+// "<origin>:<line>: <what>".
+bool ParseDescription(const std::string& text, const std::string& origin, NetworkSpec* out,
+                      std::string* error);
+bool LoadDescription(const std::string& path, NetworkSpec* out, std::string* error);
+
+}  // namespace plcsim

@@ -1,0 +1,303 @@
+#include "sim/network.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "sim/blocks.h"
+#include "sim/keys.h"
+
+namespace plcsim {
+
+std::string Hex16(uint16_t v)
+{
+    char t[8];
+    std::snprintf(t, sizeof t, "0x%04X", v);
+    return t;
+}
+
+// ---- state directory ----
+
+std::string StateStore::PathFor(const Mac& mac) const
+{
+    std::string hex;
+    for (uint8_t b : mac) {
+        char t[3];
+        std::snprintf(t, sizeof t, "%02X", b);
+        hex += t;
+    }
+    return dir_ + "/" + hex + ".block";
+}
+
+bool StateStore::Load(const Mac& mac, Bytes* out) const
+{
+    std::ifstream f(PathFor(mac), std::ios::binary);
+    if (!f) return false;
+    Bytes b;
+    char c;
+    while (b.size() <= block::kMaxImage && f.get(c)) b.push_back(uint8_t(c));
+    *out = std::move(b);
+    return true;
+}
+
+bool StateStore::Save(const Mac& mac, const Bytes& image, std::string* error) const
+{
+    // Write beside and rename over: a crash never leaves half a block behind.
+    const std::string path = PathFor(mac);
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        f.flush();
+        if (!f) {
+            if (error) *error = "cannot write " + tmp;
+            return false;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        if (error) *error = "cannot rename " + tmp;
+        return false;
+    }
+    return true;
+}
+
+void StateStore::SetAside(const Mac& mac) const
+{
+    const std::string path = PathFor(mac);
+    std::rename(path.c_str(), (path + ".bad").c_str());
+}
+
+// ---- adapter ----
+
+Key Adapter::nmk() const { return block::Nmk(image, spec.layout); }
+Key Adapter::dak() const { return block::Dak(image, spec.layout); }
+
+int Adapter::ledProbeStyle() const
+{
+    if (spec.ledProbe >= 0) return spec.ledProbe;
+    if (spec.layout == Layout::Container) return 5;
+    // Firmware texts carry the release line at fixed places (the "INT" prefix one longer).
+    std::string t = spec.version;
+    if (t.rfind("INT", 0) == 0) t.erase(0, 1);
+    auto digit = [&](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9' ? t[i] - '0' : -1; };
+    const int a = digit(11), b = digit(13), c = digit(20), d = digit(21);
+    if (a < 0 || b < 0) return 0;
+    const int major = a * 10 + b;
+    const int build = (c < 0 || d < 0) ? 0 : c * 10 + d;
+    if (major <= 33) return 0;
+    if (major <= 41) return 1;
+    if (major <= 49) return 3;
+    if (major == 50 && build <= 1) return 2;
+    return 4;
+}
+
+// ---- network ----
+
+Network::Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log, LogFn verbose)
+    : spec_(std::move(spec)), store_(std::move(store)), log_(std::move(log)), verbose_(std::move(verbose)),
+      rng_(spec_.seed)
+{
+    handlers_ = {
+        {0xA000, {&Network::OnVersion, "version"}},
+        {0xA038, {&Network::OnNetworkInfo, "network info"}},
+        {0xA138, {&Network::OnNetworkInfo, "network info"}},
+        {0xA048, {&Network::OnLinkQuery, "link query"}},
+        {0xA024, {&Network::OnReadModule, "read module"}},
+        {0xA020, {&Network::OnWriteModule, "write module"}},
+        {0xA028, {&Network::OnCommitModule, "commit module"}},
+        {0xA0B0, {&Network::OnModuleOperation, "module operation"}},
+        {0xA008, {&Network::OnMemoryRead, "memory read"}},
+        {0xA0F8, {&Network::OnNamedParameter, "named parameter"}},
+        {0xA01C, {&Network::OnRestart, "restart"}},
+        {0xA07C, {&Network::OnFactoryDefaults, "factory defaults"}},
+        {0xA094, {&Network::OnGpio, "GPIO control"}},
+        {0xA050, {&Network::OnSetKey, "set key"}},
+        {0xA148, {&Network::OnKeyTransfer, "key transfer"}},
+    };
+    uint8_t nextTei = 2;
+    for (const DeviceSpec& d : spec_.devices) {
+        Adapter a;
+        a.spec = d;
+        a.tei = d.role == Role::Local ? 1 : nextTei++;
+        a.factory = block::Build(d, true);
+        a.image = block::Build(d, false);
+        a.ledOn = d.ledOn;
+        a.ext = d.extender;
+        if (store_) {
+            Bytes stored;
+            std::string why;
+            if (store_->Load(d.mac, &stored)) {
+                if (block::Check(stored, d.layout, &why)) {
+                    a.image = std::move(stored);
+                    a.ledOn = block::LedOn(a.image, d.layout);
+                    log_("plcsim: " + d.label + ": block from " + store_->PathFor(d.mac));
+                } else {
+                    log_("plcsim: " + d.label + ": stored block unusable (" + why + "), kept as " +
+                         store_->PathFor(d.mac) + ".bad; starting from the description");
+                    store_->SetAside(d.mac);
+                }
+            }
+        }
+        adapters_.push_back(std::move(a));
+    }
+    for (Adapter& a : adapters_) Persist(a);
+}
+
+Adapter* Network::Find(const Mac& mac)
+{
+    for (Adapter& a : adapters_)
+        if (a.spec.mac == mac) return &a;
+    return nullptr;
+}
+
+Adapter* Network::Local()
+{
+    for (Adapter& a : adapters_)
+        if (a.spec.role == Role::Local) return &a;
+    return nullptr;
+}
+
+bool Network::Member(const Adapter& a) const
+{
+    if (a.spec.role == Role::Local) return true;
+    for (const Adapter& l : adapters_)
+        if (l.spec.role == Role::Local) return l.nmk() == a.nmk();
+    return false;  // without a local adapter nothing bridges to the powerline
+}
+
+void Network::Persist(Adapter& a)
+{
+    if (!store_) return;
+    std::string err;
+    if (!store_->Save(a.spec.mac, a.image, &err)) log_("plcsim: " + a.spec.label + ": " + err);
+}
+
+void Network::SetKey(Adapter& a, const Key& nmk)
+{
+    block::SetNmk(a.image, a.spec.layout, nmk);
+    Persist(a);
+}
+
+void Network::Restart(Adapter& a, TimePoint now)
+{
+    const int ms = a.spec.restartMs >= 0 ? a.spec.restartMs : spec_.restartMs;
+    a.silentUntil = now + std::chrono::milliseconds(ms);
+    if (a.hasPending) {
+        bool on = a.ledOn;
+        if (block::LedChanged(a.image, a.pending, a.spec.layout, &on)) a.ledOn = on;
+        a.image = std::move(a.pending);
+        a.hasPending = false;
+        Persist(a);
+        log_("plcsim: " + a.spec.label + ": restarting with the committed block (name \"" +
+             block::Name(a.image, a.spec.layout) + "\"), silent " + std::to_string(ms) + " ms");
+    } else {
+        log_("plcsim: " + a.spec.label + ": restarting, silent " + std::to_string(ms) + " ms");
+    }
+    a.hasStaged = false;
+    a.containerStarted = false;
+}
+
+void Network::HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::vector<Outgoing>& out)
+{
+    Reader r(frame, len);
+    const Mac dest = r.mac(kOffDest);
+    const Mac src = r.mac(kOffSrc);
+    const uint16_t type = r.u16be(kOffEtherType);
+    if (!r.ok()) return;
+    if (type == kEtherTypeIpv4) {
+        // Host traffic towards a station; the engine sends such frames to wake silent stations.
+        if (Adapter* a = Find(dest)) verbose_(a->spec.label + " <- wake-up frame (" + std::to_string(len) + " bytes)");
+        return;
+    }
+    if (type != kEtherTypeHomePlugAv) return;
+    const uint8_t mmv = r.u8(kOffMmv);
+    const uint16_t mmtype = r.u16le(kOffMmType);
+    const size_t ouiAt = mmv == 0 ? kOffOuiV0 : kOffOuiV1;
+    const Bytes oui = r.bytes(ouiAt, 3);
+    if (!r.ok() || mmv > 1 || oui != Bytes(kVendorOui.begin(), kVendorOui.end())) {
+        verbose_("ignored a HomePlug AV frame from " + MacText(src) + " (not a vendor message this sim speaks)");
+        return;
+    }
+    if (mmtype & 3) return;  // only requests are answered
+    if (dest == kLocalManagementMac) {
+        if (Adapter* l = Local()) Answer(*l, frame, len, src, mmv, mmtype, now, out);
+        return;
+    }
+    if (dest == kBroadcastMac) {
+        for (Adapter& a : adapters_)
+            if (Member(a)) Answer(a, frame, len, src, mmv, mmtype, now, out);
+        return;
+    }
+    Adapter* a = Find(dest);
+    if (!a) return;
+    if (!Member(*a)) {
+        verbose_(a->spec.label + " <- " + Hex16(mmtype) + ": not in the local adapter's network, unreachable");
+        return;
+    }
+    Answer(*a, frame, len, src, mmv, mmtype, now, out);
+}
+
+void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& requester, uint8_t mmv,
+                     uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out)
+{
+    const std::string who = a.spec.label + " " + MacText(a.spec.mac);
+    auto it = handlers_.find(mmtype);
+    const std::string req = Hex16(mmtype) + (it != handlers_.end() ? std::string(" ") + it->second.second : "") +
+                            " (MMV " + std::to_string(mmv) + ")";
+    if (a.silent(now)) {
+        verbose_(who + " <- " + req + ": restarting, no answer");
+        return;
+    }
+    if (a.spec.faults.noAnswer) {
+        verbose_(who + " <- " + req + ": fault no-answer");
+        return;
+    }
+    if (it == handlers_.end()) {
+        verbose_(who + " <- " + req + ": unknown request, ignored");
+        return;
+    }
+    if (a.spec.faults.lost > 0 && std::uniform_real_distribution<double>(0, 1)(rng_) < a.spec.faults.lost) {
+        verbose_(who + " <- " + req + ": fault lost");
+        return;
+    }
+    Exchange x{a, Reader(frame, len), frame, len, mmv, mmtype, now, {}, mmv == 0 ? kPayloadV0 : kPayloadV1, {}};
+    Writer w(x.cnf);
+    const Mac from = a.spec.faults.wrongMac ? *a.spec.faults.wrongMac : a.spec.mac;
+    // The network information request of the newer chips is answered by the common confirm type.
+    const uint16_t cnfType = mmtype == 0xA138 ? 0xA039 : uint16_t(mmtype + 1);
+    w.bytes(kOffDest, requester);
+    w.bytes(kOffSrc, from);
+    w.u16be(kOffEtherType, kEtherTypeHomePlugAv);
+    w.u8(kOffMmv, mmv);
+    w.u16le(kOffMmType, cnfType);
+    if (mmv == 0) {
+        w.bytes(kOffOuiV0, kVendorOui);
+    } else {
+        w.u16le(17, 0);  // fragment information: unfragmented
+        w.bytes(kOffOuiV1, kVendorOui);
+    }
+    if (x.cnf.size() < x.payload) x.cnf.resize(x.payload, 0);
+    if (!(this->*(it->second.first))(x)) {
+        verbose_(who + " <- " + req + ": " + (x.what.empty() ? "no answer" : x.what));
+        return;
+    }
+    if (x.cnf.size() < kMinFrame) x.cnf.resize(kMinFrame, 0);
+    std::string notes;
+    if (a.spec.faults.truncateTo && x.cnf.size() > a.spec.faults.truncateTo) {
+        x.cnf.resize(a.spec.faults.truncateTo);
+        notes += " [fault truncated]";
+    }
+    if (a.spec.faults.wrongMac) notes += " [fault wrong MAC " + MacText(from) + "]";
+    TimePoint due = now;
+    if (a.spec.faults.lateMs > 0) {
+        due += std::chrono::milliseconds(a.spec.faults.lateMs);
+        notes += " [late " + std::to_string(a.spec.faults.lateMs) + " ms]";
+    }
+    verbose_(who + " <- " + req + " from " + MacText(requester) + "; -> " + Hex16(cnfType) + " " + x.what + ", " +
+             std::to_string(x.cnf.size()) + " bytes" + notes);
+    out.push_back({Outgoing::Raw, due, std::move(x.cnf)});
+    if (x.restartAfter) Restart(a, now);
+}
+
+}  // namespace plcsim

@@ -1,0 +1,130 @@
+// The emulated network: adapters with their state, and the dispatch of requests to handlers.
+// Pure logic: frames in, frames out with the time they are due, so tests drive it without sockets.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sim/description.h"
+#include "sim/wire.h"
+
+namespace plcsim {
+
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
+struct Outgoing {
+    enum Kind { Raw, Udp } kind = Raw;
+    TimePoint due;
+    Bytes bytes;
+};
+
+// Keeps each adapter's parameter block as a file named by its MAC.
+class StateStore {
+public:
+    explicit StateStore(std::string dir) : dir_(std::move(dir)) {}
+    std::string PathFor(const Mac& mac) const;
+    bool Load(const Mac& mac, Bytes* out) const;   // false when there is no file
+    bool Save(const Mac& mac, const Bytes& image, std::string* error) const;
+    // Keeps an unusable file for a person to look at instead of overwriting it.
+    void SetAside(const Mac& mac) const;
+
+private:
+    std::string dir_;
+};
+
+// One adapter as the network sees it at run time.
+struct Adapter {
+    DeviceSpec spec;
+    uint8_t tei = 0;
+    Bytes image;                 // the block in use
+    Bytes factory;               // what a factory reset restores
+    Bytes staged;                // pieces written since the last commit
+    bool hasStaged = false;
+    Bytes pending;               // committed, applied at the next restart
+    bool hasPending = false;
+    bool containerStarted = false;
+    uint32_t containerLength = 0;    // announced by the start of a container write
+    uint32_t containerChecksum = 0;
+    bool ledOn = true;
+    TimePoint silentUntil{};
+    Extender ext;                // the IP side, when it has one
+
+    Key nmk() const;
+    Key dak() const;
+    bool silent(TimePoint now) const { return now < silentUntil; }
+    int ledProbeStyle() const;   // which LED probe answers this firmware gives
+};
+
+using LogFn = std::function<void(const std::string&)>;
+
+class Network {
+public:
+    // store may be null (no state directory).
+    Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log, LogFn verbose);
+
+    // Feeds one received Ethernet frame; answers are appended to out.
+    void HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::vector<Outgoing>& out);
+    // Feeds one UDP datagram received on the extender port.
+    void HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std::vector<Outgoing>& out);
+
+    std::vector<Adapter>& adapters() { return adapters_; }
+    const NetworkSpec& spec() const { return spec_; }
+    Adapter* Find(const Mac& mac);
+    Adapter* Local();
+    // In the local adapter's network: reachable over the powerline and listed by it.
+    bool Member(const Adapter& a) const;
+
+private:
+    struct Exchange {
+        Adapter& adapter;
+        Reader req;
+        const uint8_t* frame;
+        size_t len;
+        uint8_t mmv;
+        uint16_t mmtype;
+        TimePoint now;
+        Bytes cnf;            // the confirm, header already in place
+        size_t payload;       // where the confirm's payload begins (20 or 24)
+        std::string what;     // for the verbose line
+        bool restartAfter = false;
+    };
+    using Handler = bool (Network::*)(Exchange&);   // false: no answer
+
+    void Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& requester, uint8_t mmv,
+                uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out);
+    void Restart(Adapter& a, TimePoint now);
+    void Persist(Adapter& a);
+    void SetKey(Adapter& a, const Key& nmk);
+
+    bool OnVersion(Exchange& x);
+    bool OnNetworkInfo(Exchange& x);
+    bool OnLinkQuery(Exchange& x);
+    bool OnReadModule(Exchange& x);
+    bool OnWriteModule(Exchange& x);
+    bool OnCommitModule(Exchange& x);
+    bool OnModuleOperation(Exchange& x);
+    bool OnMemoryRead(Exchange& x);
+    bool OnNamedParameter(Exchange& x);
+    bool OnRestart(Exchange& x);
+    bool OnFactoryDefaults(Exchange& x);
+    bool OnGpio(Exchange& x);
+    bool OnSetKey(Exchange& x);
+    bool OnKeyTransfer(Exchange& x);
+
+    NetworkSpec spec_;
+    std::vector<Adapter> adapters_;
+    std::unique_ptr<StateStore> store_;
+    LogFn log_, verbose_;
+    std::mt19937 rng_;
+    std::map<uint16_t, std::pair<Handler, const char*>> handlers_;
+};
+
+std::string Hex16(uint16_t v);
+
+}  // namespace plcsim
