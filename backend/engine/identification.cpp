@@ -1,0 +1,111 @@
+#include "backend/engine/identification.h"
+
+#include <cstring>
+
+#include "backend/engine/channel.h"
+#include "backend/engine/discovery.h"
+#include "backend/engine/engine_state.h"
+#include "backend/engine/messages.h"
+#include "common/pipe_records.h"
+
+namespace engine {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Two decimal digits at positions a and b; -1 when either is missing or not a digit.
+int TwoDigits(std::string_view text, size_t a, size_t b)
+{
+    if (a >= text.size() || b >= text.size())
+        return -1;
+    const char x = text[a], y = text[b];
+    if (x < '0' || x > '9' || y < '0' || y > '9')
+        return -1;
+    return (x - '0') * 10 + (y - '0');
+}
+
+}  // namespace
+
+std::string_view VersionTextView(const char* text, size_t size)
+{
+    if (!text)
+        return {};
+    return std::string_view(text, strnlen(text, size));
+}
+
+int FirmwareNumber(std::string_view version)
+{
+    if (StartsWith(version, "AR") || StartsWith(version, "MAC-QCA"))
+        return TwoDigits(version, 11, 13);
+    return TwoDigits(version, 12, 14);
+}
+
+uint8_t ChipClassOf(std::string_view version, bool localDevice)
+{
+    for (std::string_view p : {"MAC-QCA7420", "QCA7420", "INT7420", "AR7420"})
+        if (StartsWith(version, p))
+            return CHIP_CLASS_7420;
+    for (std::string_view p : {"INT7400", "AR7400"})
+        if (StartsWith(version, p))
+            return CHIP_CLASS_7400;
+    if (localDevice && StartsWith(version, "MAC-QCA"))
+        return CHIP_CLASS_7400;
+    for (std::string_view p : {"INT6400", "AR6405", "INT6000", "AR6400"}) {
+        if (!StartsWith(version, p))
+            continue;
+        const int number = FirmwareNumber(version);
+        if (number >= 45)
+            return CHIP_CLASS_6400_45;
+        if (number >= 42)
+            return CHIP_CLASS_6400_42;
+        return CHIP_CLASS_6400_OLD;   // 41 or less, or unreadable
+    }
+    return CHIP_CLASS_6400_OLD;
+}
+
+int ParameterLayoutGeneration(std::string_view version, uint8_t chipClass)
+{
+    if (chipClass == CHIP_CLASS_7420)
+        return 5;
+    if (StartsWith(version, "INT"))
+        version.remove_prefix(1);
+    const int major = TwoDigits(version, 11, 13);
+    const int build = TwoDigits(version, 20, 21);
+    if (major < 0)
+        return 4;   // unreadable: the catch-all generation
+    if (major <= 33)
+        return 0;
+    if (major <= 41)
+        return 1;
+    if (major <= 49)
+        return 3;
+    if (major == 50 && build >= 0 && build <= 1)
+        return 2;
+    return 4;
+}
+
+int IdentifyLocalDevice()
+{
+    EngineState& s = State();
+    if (!SendVendorRequest(LocalDeviceMac(), MMTYPE_GET_VERSION))
+        return 0;
+    ConfirmInfo c;
+    if (!WaitVendorConfirm(MMTYPE_GET_VERSION, &c))
+        return 0;
+    // The parser has made sure the 64-byte text is all there.
+    std::memset(s.localVersion, 0, sizeof s.localVersion);
+    std::memcpy(s.localVersion, c.frame + wire::kVersionText, wire::kVersionTextSize);
+    s.localChipClass = ChipClassOf(VersionTextView(s.localVersion), true);
+    return 1;
+}
+
+const char* LocalVersionText()
+{
+    return State().localVersion;
+}
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+// Discovery of the local device, the station list and the rates, in fake time.
+#include "engine_fixture.h"
+
+#include "backend/engine/channel.h"
+#include "backend/engine/discovery.h"
+#include "backend/engine/identification.h"
+#include "backend/engine/messages.h"
+#include "common/mac_text.h"
+#include "common/pipe_records.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+TEST(RateFormulas, RawValuesToRates)
+{
+    struct Case {
+        uint32_t raw;
+        RateFormula formula;
+        double rate;
+    } cases[] = {
+        {151, RateFormula::Av200Over151, 200}, {1, RateFormula::Av200Over151, 1},
+        {0, RateFormula::Av200Over151, 0},     {381, RateFormula::Av500Over381, 500},
+        {100, RateFormula::Av500Over381, 131}, {65535, RateFormula::Av500Over381, 86003},
+    };
+    for (const Case& c : cases) {
+        RateTrack t;
+        UpdateRate(&t, c.raw, c.formula);
+        EXPECT_EQ(t.current, c.rate) << c.raw;
+    }
+    RateTrack t;
+    UpdateRate(&t, 151, RateFormula::Av200Over151);
+    UpdateRate(&t, 76, RateFormula::Av200Over151);   // 100
+    EXPECT_EQ(t.current, 100);
+    EXPECT_EQ(t.lowest, 100);
+    EXPECT_EQ(t.highest, 200);
+    EXPECT_EQ(t.changed, 1);
+}
+
+TEST(StationListParsers, CountsAreCutToWhatTheFrameHolds)
+{
+    // Announces 5 stations but holds 2 whole entries and part of a third.
+    Bytes f0 = StationList0(kHostMac0, kLocalDevice, {{kStationA, 151, 76}, {kStationB, 1, 2}}, 5);
+    f0.resize(39 + 15 * 2 + 7);
+    StationList list;
+    ASSERT_TRUE(ParseStationList0(f0.data(), f0.size(), &list));
+    ASSERT_EQ(list.count, 2u);
+    EXPECT_EQ(list.entries[0].rawTx, 151);
+    EXPECT_EQ(list.entries[0].rawRx, 76);
+    EXPECT_EQ(0, std::memcmp(list.entries[1].mac, kStationB, 6));
+
+    Bytes f1 = StationList1(kHostMac0, kLocalDevice, {{kStationA, 381, 300}}, 200);
+    ASSERT_TRUE(ParseStationList1(f1.data(), f1.size(), &list));
+    ASSERT_EQ(list.count, 1u);
+    EXPECT_EQ(list.entries[0].rawTx, 381);
+    EXPECT_EQ(list.entries[0].rawRx, 300);
+
+    std::vector<Listed> many(40, Listed{kStationA, 1, 1});
+    Bytes f2 = StationList0(kHostMac0, kLocalDevice, many);
+    ASSERT_TRUE(ParseStationList0(f2.data(), f2.size(), &list));
+    EXPECT_EQ(list.count, 32u);
+
+    EXPECT_FALSE(ParseStationList0(f0.data(), 38, &list));   // no count byte
+    EXPECT_FALSE(ParseStationList1(f1.data(), 54, &list));
+}
+
+// A small network behind interface `deviceIface`: a local device that answers
+// the version request and both network-information requests.
+class DiscoveryTest : public EngineTest {
+protected:
+    void Network(size_t deviceIface, std::string version, std::vector<Listed> stations)
+    {
+        driver.OnSend([=, this](size_t iface, const Bytes& f) {
+            if (iface != deviceIface)
+                return;
+            const uint8_t* host = f.data() + 6;
+            switch (MmtypeOf(f)) {
+            case 0xA000: driver.Queue(iface, VersionConfirm(host, kLocalDevice, version), clock.NowMs() + 2); break;
+            case 0xA038: driver.Queue(iface, StationList0(host, kLocalDevice, stations), clock.NowMs() + 5); break;
+            case 0xA138: driver.Queue(iface, StationList1(host, kLocalDevice, stations), clock.NowMs() + 5); break;
+            default: break;
+            }
+        });
+    }
+    size_t CountSent(uint16_t mmtype) const
+    {
+        return std::count_if(driver.Sent().begin(), driver.Sent().end(),
+                             [&](const auto& s) { return MmtypeOf(s.bytes) == mmtype; });
+    }
+};
+
+TEST_F(DiscoveryTest, NothingAnswersWithinTheBounds)
+{
+    AddInterfaces(2);
+    EXPECT_EQ(FindLocalDevice(), 0);
+    // 2 interfaces x 3 tries x 100 ms.
+    EXPECT_EQ(clock.NowMs(), 600);
+    EXPECT_EQ(CountSent(0xA000), 6u);
+    EXPECT_EQ(CurrentAdapter(), 1);   // the last interface probed
+}
+
+TEST_F(DiscoveryTest, DeviceOnAnotherInterfaceBecomesCurrentWithoutTheAvFlag)
+{
+    AddInterfaces(3);
+    Network(2, "INT6400-MAC-4-1-4102", {});
+    ASSERT_EQ(CurrentAdapter(), 0);
+    EXPECT_EQ(FindLocalDevice(), 1);
+    EXPECT_EQ(CurrentAdapter(), 2);
+    EXPECT_FALSE(AvDeviceFlag());
+    EXPECT_EQ(Adapter(2).devicePresent, 1);
+    EXPECT_EQ(Adapter(2).deviceKind, 4);
+    EXPECT_EQ(0, std::memcmp(LocalDeviceMac(), kLocalDevice, 6));
+    EXPECT_EQ(engine::Network(2).present, 1);
+    EXPECT_EQ(0, std::memcmp(engine::Network(2).localMac, kLocalDevice, 6));
+    // Every request went to the local-management address from that interface's MAC.
+    for (const auto& s : driver.Sent()) {
+        EXPECT_EQ(0, std::memcmp(s.bytes.data(), kLocalManagementMac, 6));
+        EXPECT_EQ(s.bytes[11], 0x10 + s.iface);
+    }
+
+    // The next scan starts from interface 2, so the device is on the previous one.
+    EXPECT_EQ(FindLocalDevice(), 1);
+    EXPECT_TRUE(AvDeviceFlag());
+}
+
+TEST_F(DiscoveryTest, ListedLocalBroadcastAndZeroMacsAreNotAdded)
+{
+    AddInterfaces(1);
+    Network(0, "INT6400-MAC-4-1-4102",
+            {{kLocalDevice, 10, 10}, {kBroadcast, 10, 10}, {kZeroMac, 10, 10}, {kStationA, 151, 1}});
+    ASSERT_EQ(FindLocalDevice(), 1);
+    const int64_t start = clock.NowMs();
+    QueryNetworkStations();
+    EXPECT_GE(clock.NowMs() - start, 4 * 50);   // 50 ms per listed entry
+
+    int added = 0;
+    for (const StationEntry& e : engine::Network(0).stations)
+        added += MacIsZero(e.mac) ? 0 : 1;
+    EXPECT_EQ(added, 1);
+    StationEntry* a = FindStation(kStationA);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->tx.current, 200);
+    EXPECT_EQ(a->rx.current, 1);
+    EXPECT_EQ(a->rawTx, 151);
+    EXPECT_EQ(a->setting, kStationSetting);
+    EXPECT_EQ(a->kind, 4);
+    EXPECT_EQ(FindStation(kZeroMac), nullptr);
+    EXPECT_EQ(FindStation(kLocalDevice), nullptr);
+    EXPECT_EQ(Latest().count, 4);
+    EXPECT_TRUE(StationInLatestList(kStationA));
+    EXPECT_FALSE(StationInLatestList(kStationB));
+    EXPECT_EQ(CountSent(0xA038), 1u);
+    EXPECT_EQ(CountSent(0xA138), 0u);
+}
+
+TEST_F(DiscoveryTest, SeventyFourHundredClassAsksWithHeaderVersionOne)
+{
+    AddInterfaces(1);
+    Network(0, "INT7400-MAC-5-2-5204", {{kStationA, 381, 200}});
+    ASSERT_EQ(FindLocalDevice(), 1);
+    QueryNetworkStations();
+    EXPECT_EQ(LocalChipClass(), CHIP_CLASS_7400);
+    EXPECT_EQ(CountSent(0xA138), 1u);
+    EXPECT_EQ(CountSent(0xA038), 0u);
+    StationEntry* a = FindStation(kStationA);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->tx.current, 500);
+    EXPECT_EQ(a->rx.current, 262);
+}
+
+TEST_F(DiscoveryTest, SilentRemoteEndsWithFloorRates)
+{
+    AddInterfaces(1);
+    Network(0, "INT6400-MAC-4-1-4102", {{kStationA, 0, 0}, {kStationB, 151, 151}});
+    ASSERT_EQ(FindLocalDevice(), 1);
+    QueryNetworkStations();
+
+    DeviceRecord records[3] = {};
+    std::memcpy(records[0].mac, kLocalDevice, 6);   // the local device, location 0
+    std::strcpy(records[0].model, "KLB6100");
+    for (int i : {1, 2}) {
+        std::memcpy(records[i].mac, i == 1 ? kStationA : kStationB, 6);
+        records[i].location = 1;
+        std::strcpy(records[i].model, "KLB6100");
+    }
+    records[2].raw_tx = records[2].raw_rx = 151;
+    WakeSilentStations(records, 3);
+
+    EXPECT_EQ(records[1].raw_tx, 5u);
+    EXPECT_EQ(records[1].raw_rx, 5u);
+    EXPECT_EQ(records[1].tx_rate, 10u);
+    EXPECT_EQ(records[1].rx_rate, 10u);
+    EXPECT_EQ(records[2].tx_rate, 200u);
+    EXPECT_EQ(records[0].raw_tx, 0u);   // the local record is left alone
+    // Woken twice: three 1514-byte frames of type 0x0800 and a 0xA048 query each time.
+    size_t wakeFrames = 0;
+    for (const auto& s : driver.Sent())
+        if (s.bytes.size() == 1514 && s.bytes[12] == 0x08 && s.bytes[13] == 0x00 &&
+            std::memcmp(s.bytes.data(), kStationA, 6) == 0)
+            ++wakeFrames;
+    EXPECT_EQ(wakeFrames, 6u);
+    EXPECT_EQ(CountSent(0xA048), 2u);
+}
+
+TEST_F(DiscoveryTest, StationTableHoldsThirtyTwo)
+{
+    AddInterfaces(1);
+    static uint8_t macs[40][6];
+    std::vector<Listed> listed;
+    for (int i = 0; i < 40; ++i) {
+        const uint8_t m[6] = {0x00, 0xB0, 0x52, 0xBB, 0x00, uint8_t(i + 1)};
+        std::memcpy(macs[i], m, 6);
+        listed.push_back({macs[i], 10, 10});
+    }
+    Network(0, "INT6400-MAC-4-1-4102", std::vector<Listed>(listed.begin(), listed.begin() + 30));
+    ASSERT_EQ(FindLocalDevice(), 1);
+    QueryNetworkStations();
+    Network(0, "INT6400-MAC-4-1-4102", std::vector<Listed>(listed.begin() + 10, listed.end()));
+    QueryNetworkStations();
+    EXPECT_NE(FindStation(macs[31]), nullptr);
+    EXPECT_EQ(FindStation(macs[32]), nullptr);   // the table was full
+    EXPECT_EQ(FindStation(macs[10])->seen, 2);
+}
+
+}  // namespace
