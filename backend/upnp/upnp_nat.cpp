@@ -102,31 +102,6 @@ bool HeaderSafe(std::string_view text)
     return true;
 }
 
-// The HTTP answer is complete once its Content-Length bytes have arrived; a
-// gateway that keeps the connection open then costs no deadline.
-bool AnswerComplete(const std::string& answer)
-{
-    const std::size_t headerEnd = answer.find("\r\n\r\n");
-    if (headerEnd == std::string::npos) return false;
-    const std::string_view headers(answer.data(), headerEnd);
-    constexpr std::string_view kLength = "\r\ncontent-length:";
-    for (std::size_t i = 0; i + kLength.size() <= headers.size(); ++i) {
-        if (strncasecmp(headers.data() + i, kLength.data(), kLength.size()) != 0) continue;
-        std::size_t j = i + kLength.size();
-        while (j < headers.size() && (headers[j] == ' ' || headers[j] == '\t')) ++j;
-        std::size_t length = 0;
-        bool digits = false;
-        while (j < headers.size() && headers[j] >= '0' && headers[j] <= '9' &&
-               length <= kUpnpMaxDocument) {
-            length = length * 10 + static_cast<std::size_t>(headers[j] - '0');
-            digits = true;
-            ++j;
-        }
-        return digits && answer.size() - (headerEnd + 4) >= length;
-    }
-    return false;
-}
-
 }  // namespace
 
 UPNPNAT::UPNPNAT() = default;
@@ -190,7 +165,7 @@ bool UPNPNAT::init(int attempts, int interval)
     return true;
 }
 
-bool UPNPNAT::LocationFromAnswer(std::string_view answer, std::string* url)
+bool ParseSearchAnswer(std::string_view answer, std::string* url)
 {
     // The answer is text: a NUL ends it.
     answer = answer.substr(0, answer.find('\0'));
@@ -229,7 +204,7 @@ bool UPNPNAT::discovery()
         const ssize_t got = recv(udp_socket_.get(), buffer.data(), buffer.size(), 0);
         if (got <= 0) continue;
         std::string url;
-        if (!LocationFromAnswer(std::string_view(buffer.data(), static_cast<std::size_t>(got)), &url))
+        if (!ParseSearchAnswer(std::string_view(buffer.data(), static_cast<std::size_t>(got)), &url))
             continue;
         describe_url_ = std::move(url);
         if (get_description() && parser_description()) {
@@ -294,8 +269,18 @@ bool UPNPNAT::ReceiveAll(std::string* out)
     out->clear();
     const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.replyMs);
     std::vector<char> chunk(kReceiveChunk);
+    // A gateway that keeps the connection open ends its answer by Content-Length.
+    bool headersSeen = false;
+    std::size_t scanned = 0;
+    std::optional<std::size_t> announced;
     for (;;) {
-        if (AnswerComplete(*out)) return true;
+        if (!headersSeen) {
+            const std::size_t from = scanned > 3 ? scanned - 3 : 0;
+            headersSeen = out->find("\r\n\r\n", from) != std::string::npos;
+            scanned = out->size();
+            if (headersSeen) announced = HttpAnswerLength(*out);
+        }
+        if (announced && out->size() >= *announced) return true;
         const int left = MsLeft(deadline);
         if (left == 0) return true;
         if (platform::WaitFd(tcp_socket_.get(), POLLIN, left, -1) != platform::IoResult::Ok) return true;
@@ -429,6 +414,30 @@ bool UPNPNAT::add_port_mapping(const char* description, const char* internal_cli
     if (!fits || answer.find("200 OK") == std::string::npos) return Fail(refused);
     status_ = kUpnpMappingAdded;
     return true;
+}
+
+std::optional<std::size_t> HttpAnswerLength(std::string_view answer)
+{
+    const std::size_t headerEnd = answer.find("\r\n\r\n");
+    if (headerEnd == std::string_view::npos) return std::nullopt;
+    const std::string_view headers = answer.substr(0, headerEnd);
+    constexpr std::string_view kLength = "\r\ncontent-length:";
+    for (std::size_t i = 0; i + kLength.size() <= headers.size(); ++i) {
+        if (strncasecmp(headers.data() + i, kLength.data(), kLength.size()) != 0) continue;
+        std::size_t j = i + kLength.size();
+        while (j < headers.size() && (headers[j] == ' ' || headers[j] == '\t')) ++j;
+        std::size_t length = 0;
+        bool digits = false;
+        // Past the document limit the exact number no longer matters.
+        while (j < headers.size() && headers[j] >= '0' && headers[j] <= '9') {
+            if (length <= kUpnpMaxDocument) length = length * 10 + static_cast<std::size_t>(headers[j] - '0');
+            digits = true;
+            ++j;
+        }
+        if (!digits) return std::nullopt;
+        return headerEnd + 4 + length;
+    }
+    return std::nullopt;
 }
 
 int LookupGatewayAddress(char* routerAddress, std::size_t size)

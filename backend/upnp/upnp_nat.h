@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,8 +74,6 @@ public:
 
 private:
     bool Fail(std::string message);
-    // Parses one SSDP answer; the description URL on success.
-    static bool LocationFromAnswer(std::string_view answer, std::string* url);
     bool SendAll(std::string_view data);
     // Reads until the peer closes, the deadline passes or an error occurs.
     // False only when the answer grows past kUpnpMaxDocument.
@@ -95,6 +94,16 @@ private:
     int interval_ = 0;
     UpnpTimings timings_;
 };
+
+// One SSDP answer: taken when it has "200 OK" and an "http://" followed by a
+// "\r"; the description URL runs from "http://" up to that "\r". A NUL ends
+// the answer's text.
+bool ParseSearchAnswer(std::string_view answer, std::string* url);
+
+// The whole length (headers and body) that an HTTP answer announces, once its
+// headers are complete and carry a Content-Length; nullopt otherwise (such an
+// answer ends when the peer closes).
+std::optional<std::size_t> HttpAnswerLength(std::string_view answer);
 
 // The gateway address lookup of the router search: a search with 5 attempts;
 // on success the gateway's dotted address (see GatewayAddressFromDescriptionUrl)

@@ -40,6 +40,45 @@ UPNPNAT Client(int attempts = 1)
     return nat;
 }
 
+TEST(SearchAnswer, Table)
+{
+    struct Case {
+        std::string answer;
+        const char* url;  // null: passed over
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nST: x\r\nLOCATION: http://10.0.0.1:5000/rootDesc.xml\r\n\r\n",
+         "http://10.0.0.1:5000/rootDesc.xml"},
+        {"HTTP/1.1 200 OK\nLOCATION: http://10.0.0.1:5000/rootDesc.xml\n\n", nullptr},  // no "\r"
+        {"HTTP/1.1 404 Not Found\r\nLOCATION: http://10.0.0.1/d.xml\r\n", nullptr},
+        {"HTTP/1.1 200 OK\r\nLOCATION: https://10.0.0.1/d.xml\r\n", nullptr},
+        {std::string("HTTP/1.1 200 OK\r\n\0LOCATION: http://10.0.0.1/d.xml\r\n", 51), nullptr},
+        {"HTTP/1.1 200 OK\r\nLOCATION: http://10.0.0.1/d.xml", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::string url;
+        ASSERT_EQ(ParseSearchAnswer(c.answer, &url), c.url != nullptr);
+        if (c.url) {
+            EXPECT_EQ(url, c.url);
+        }
+    }
+}
+
+TEST(HttpAnswerLength, Table)
+{
+    EXPECT_EQ(HttpAnswerLength("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab"), 43u);
+    EXPECT_EQ(HttpAnswerLength("HTTP/1.1 200 OK\r\nCONTENT-LENGTH:0\r\n\r\n"), 37u);
+    EXPECT_EQ(HttpAnswerLength("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"), std::nullopt);  // headers open
+    EXPECT_EQ(HttpAnswerLength("HTTP/1.1 200 OK\r\nServer: x\r\n\r\nabc"), std::nullopt);
+    EXPECT_EQ(HttpAnswerLength("HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\n"), std::nullopt);
+    // A huge announcement stays a large number, never an overflow.
+    const auto huge = HttpAnswerLength("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\n");
+    ASSERT_TRUE(huge.has_value());
+    EXPECT_GT(*huge, kUpnpMaxDocument);
+}
+
 TEST(DescriptionWalk, UrlBaseWithRelativeControlUrl)
 {
     DescriptionShape shape;
