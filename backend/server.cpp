@@ -5,11 +5,12 @@
 
 #include <QThread>
 #include <cstring>
-#include <vector>
+#include <span>
 
 bool connectionTaken = false;
 
-Server::Server(QObject* parent) : QObject(parent), server_(new LocalServer(this))
+Server::Server(QObject* parent)
+    : QObject(parent), server_(new LocalServer(this)), replyBuffer_(PIPE_MAX_REPLY_SIZE)
 {
     setObjectName(QStringLiteral("ServerClass"));
     connect(server_, &LocalServer::newConnection, this, &Server::setConnectID);
@@ -61,7 +62,22 @@ void Server::dispatch(const pipe_command& record, LocalSocket* origin)
     if (options_.dispatchDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(options_.dispatchDelayMs));
 
-    std::vector<uint8_t> reply(PipeReplySize(record.code), 0);
+    // A handler that ever ran a nested event loop could re-enter here: it then
+    // gets a buffer of its own instead of the shared one.
+    const size_t size = PipeReplySize(record.code);
+    std::vector<uint8_t> ownBuffer;
+    const bool shared = !replyBufferInUse_;
+    if (!shared)
+        ownBuffer.resize(size);
+    const std::span<uint8_t> reply(shared ? replyBuffer_.data() : ownBuffer.data(), size);
+    struct InUse {
+        bool& flag;
+        const bool held;
+        ~InUse() { if (held) flag = false; }
+    } inUse {replyBufferInUse_, shared};
+    replyBufferInUse_ = true;
+    std::memset(reply.data(), 0, reply.size());
+
     const pipe_command request = record;   // the handler's own copy
     const uint32_t status = handler(request, reply);
     PipeReplyHeader header {0, status};

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <string>
+#include <vector>
 
 // Set once a client connection has been taken; the next one retires it.
 extern bool connectionTaken;
@@ -41,4 +42,8 @@ private:
     LocalServer* server_;
     QPointer<LocalSocket> socket_;
     Options options_;
+    // One reply buffer of the largest size, reused: a fresh 20-40 KB block per
+    // reply costs page faults on every exchange.
+    std::vector<uint8_t> replyBuffer_;
+    bool replyBufferInUse_ = false;
 };

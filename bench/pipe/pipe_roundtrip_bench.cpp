@@ -7,11 +7,12 @@
 
 #include "common/pipe_records.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -21,19 +22,49 @@ namespace {
 int g_plexardFd = -1;
 int g_echoFd = -1;
 
-void RoundTrip(benchmark::State& state, int fd)
+bool Exchange(int fd, const pipe_command& request, std::vector<uint8_t>& reply)
+{
+    size_t got = 0;
+    bool truncated = false;
+    return platform::SendRecord(fd, &request, sizeof request, 5000) == platform::IoResult::Ok &&
+           platform::RecvRecord(fd, reply.data(), reply.size(), &got, &truncated, 5000) ==
+               platform::IoResult::Ok &&
+           got == sizeof(PipeReplyScan);
+}
+
+pipe_command ScanRequest()
 {
     pipe_command request;
     std::memset(&request, 0, sizeof request);
     request.code = PIPE_CMD_SCAN;
+    return request;
+}
+
+// Mean microseconds per exchange over a batch.
+double BatchUs(int fd, int count)
+{
+    const pipe_command request = ScanRequest();
+    std::vector<uint8_t> reply(sizeof(PipeReplyScan) + 1);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        if (!Exchange(fd, request, reply))
+            return -1;
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           count;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void RoundTrip(benchmark::State& state, int fd)
+{
+    const pipe_command request = ScanRequest();
     std::vector<uint8_t> reply(sizeof(PipeReplyScan) + 1);
     for (auto _ : state) {
-        size_t got = 0;
-        bool truncated = false;
-        if (platform::SendRecord(fd, &request, sizeof request, 5000) != platform::IoResult::Ok ||
-            platform::RecvRecord(fd, reply.data(), reply.size(), &got, &truncated, 5000) !=
-                platform::IoResult::Ok ||
-            got != sizeof(PipeReplyScan)) {
+        if (!Exchange(fd, request, reply)) {
             state.SkipWithError("exchange failed");
             return;
         }
@@ -43,8 +74,8 @@ void RoundTrip(benchmark::State& state, int fd)
 
 void BM_ScanExchange_Plexard(benchmark::State& state) { RoundTrip(state, g_plexardFd); }
 void BM_ScanExchange_BareEcho(benchmark::State& state) { RoundTrip(state, g_echoFd); }
-BENCHMARK(BM_ScanExchange_Plexard)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_ScanExchange_BareEcho)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ScanExchange_Plexard)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ScanExchange_BareEcho)->UseRealTime()->MinTime(1.0);
 
 // One process that answers each 1432-byte record with a zeroed 20684-byte one.
 pid_t StartEcho(const std::string& path)
@@ -72,27 +103,6 @@ pid_t StartEcho(const std::string& path)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                ns_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double ns(const std::string& prefix) const
-    {
-        for (const auto& [name, value] : ns_)
-            if (name.rfind(prefix, 0) == 0)
-                return value;
-        return 0;
-    }
-
-private:
-    std::map<std::string, double> ns_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -114,19 +124,32 @@ int main(int argc, char** argv)
     g_plexardFd = plexardFd.get();
     g_echoFd = echoFd.get();
 
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
+
+    // The ratio comes from short batches taken in turn, so that load from other
+    // processes drifting over the run hits both sides alike.
+    constexpr int ROUNDS = 41;
+    constexpr int BATCH = 500;
+    std::vector<double> plexardUs, echoUs, ratios;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const double p = BatchUs(g_plexardFd, BATCH);
+        const double e = BatchUs(g_echoFd, BATCH);
+        if (p <= 0 || e <= 0) {
+            std::fprintf(stderr, "exchange failed\n");
+            return 1;
+        }
+        plexardUs.push_back(p);
+        echoUs.push_back(e);
+        ratios.push_back(p / e);
+    }
 
     echoFd.reset();
     int st;
     ::waitpid(echo, &st, 0);
 
-    const double viaPlexard = reporter.ns("BM_ScanExchange_Plexard");
-    const double bare = reporter.ns("BM_ScanExchange_BareEcho");
-    if (viaPlexard > 0 && bare > 0) {
-        const double ratio = viaPlexard / bare;
-        std::printf("\nscan exchange: Plexard %.1f us, bare echo %.1f us, ratio %.2fx (goal <= 2.00x): %s\n",
-                    viaPlexard / 1000, bare / 1000, ratio, ratio <= 2.0 ? "met" : "NOT met");
-    }
+    const double ratio = Median(ratios);
+    std::printf("\nscan exchange, median of %d interleaved batches of %d: Plexard %.1f us, bare echo %.1f us,"
+                " ratio %.2fx (goal <= 2.00x): %s\n",
+                ROUNDS, BATCH, Median(plexardUs), Median(echoUs), ratio, ratio <= 2.0 ? "met" : "NOT met");
     return 0;
 }

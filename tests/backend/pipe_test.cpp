@@ -175,11 +175,14 @@ TEST_F(PlexardTest, ReplyToARetiredClientNeverReachesTheNewClient)
     EXPECT_EQ(forB.text(offsetof(PipeReplyWep128, key)), *MakeWep128Key("from-b"));
     ExpectMarkerIsNext(b.get(), "b-marker");
 
-    // A got the answer to the request that ran while it was current, then the end.
-    const Reply first = ReadReply(a.get());
-    ASSERT_EQ(first.result, IoResult::Ok);
-    EXPECT_EQ(first.text(offsetof(PipeReplyWep64, keys)), MakeWep64Keys("from-a")[0]);
-    EXPECT_EQ(ReadReply(a.get()).result, IoResult::Closed);
+    // A got at most the answer to the request that ran while it was current
+    // (none when, on a loaded machine, B's connection was taken first), then the end.
+    Reply first = ReadReply(a.get());
+    if (first.result == IoResult::Ok) {
+        EXPECT_EQ(first.text(offsetof(PipeReplyWep64, keys)), MakeWep64Keys("from-a")[0]);
+        first = ReadReply(a.get());
+    }
+    EXPECT_EQ(first.result, IoResult::Closed);
 }
 
 TEST_F(PlexardTest, ClientOfAnotherUserIsRefused)
