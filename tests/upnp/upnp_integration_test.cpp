@@ -63,15 +63,18 @@ public:
             << "lease_file=" << dir_ << "/leases\n"
             << "uuid=3d3cec3a-8cf0-11e0-98ee-001a6bd2d07b\n";
         if (!Sh("ip netns exec " + world.gateway() + " nft -f " + dir_ + "/rules.nft")) return;
+        // Everything the child needs is made before fork: it only opens and execs.
+        const std::string logPath = dir_ + "/log", confPath = dir_ + "/miniupnpd.conf",
+                          pidPath = dir_ + "/pid";
         pid_ = fork();
         if (pid_ == 0) {
-            const int log = open((dir_ + "/log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (log >= 0) {
                 dup2(log, 1);
                 dup2(log, 2);
             }
             execlp("ip", "ip", "netns", "exec", world.gateway().c_str(), "miniupnpd", "-d", "-f",
-                   (dir_ + "/miniupnpd.conf").c_str(), "-P", (dir_ + "/pid").c_str(), nullptr);
+                   confPath.c_str(), "-P", pidPath.c_str(), nullptr);
             _exit(127);
         }
         // Ready once its HTTP port accepts.
