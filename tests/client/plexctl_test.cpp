@@ -1,0 +1,244 @@
+// plexctl as a user runs it, against a scripted backend: bad arguments are
+// refused before anything is sent; good ones become the right requests; the
+// exit status tells failure, usage and an unreachable backend apart.
+#include "run_program.h"
+#include "scripted_server.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+const std::string PLEXCTL = std::string(PLEX_BIN_DIR) + "/plexctl";
+const std::string MAC = "00:B0:52:00:00:02";
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;   // part of what plexctl must say
+};
+
+std::vector<std::string> Repeat(const std::string& option, const std::string& value, int times)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < times; ++i) {
+        out.push_back(option);
+        out.push_back(value);
+    }
+    return out;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(Plexctl, BadArgumentsExitTwoWithAMessageAndSendNothing)
+{
+    const std::vector<std::string> wifi = {"--address", "10.0.0.5", "--ssid", "home"};
+    const std::vector<BadCase> cases = {
+        {{}, "", "usage: plexctl"},
+        {{"frob"}, "", "unknown command 'frob'"},
+        {{"--bogus", "scan"}, "", "unknown option '--bogus'"},
+        {{"scan", "--bogus"}, "", "unknown option '--bogus'"},
+        {{"scan", "--json=yes"}, "", "takes no value"},
+        {{"scan", "extra"}, "", "expected 0 argument(s), got 1"},
+        {{"--json", "rename", MAC, "den"}, "", "no data for --json"},
+        {{"rename", "00:B0:52:00:00", "den"}, "", "is not a device MAC address"},
+        {{"rename", "FF:FF:FF:FF:FF:FF", "den"}, "", "is not a device MAC address"},
+        {{"rename", "", "den"}, "", "the MAC address is empty"},
+        {{"rename", MAC, "thirteen-char"}, "", "has 13 characters; at most 12"},
+        {{"rename", MAC, ""}, "", "device name is empty"},
+        {{"rename", MAC, "tab\there"}, "", "printable ASCII"},
+        {{"shared-folders", "192.168.1"}, "", "not an IPv4 address"},
+        {{"wireless", "router.example"}, "", "not an IPv4 address"},
+        {{"usb-types", "256.1.1.1"}, "", "not an IPv4 address"},
+        {{"set-key", MAC, "password-on-argv"}, "", "expected 1 argument(s), got 2"},
+        {{"set-key", MAC}, "short\n", "network password must have 8 to 64 characters (it has 5)"},
+        {{"set-key", MAC}, std::string(65, 'p') + "\n", "must have 8 to 64 characters (it has 65)"},
+        {{"set-key", MAC}, "", "no network password on standard input"},
+        {{"set-key", "--remote", MAC}, "good-password\nshort\n", "device password must have 8 to 64"},
+        {{"set-key", "--device-password-file", "/dev/null", MAC}, "", "only with --remote"},
+        {{"set-key", "--network-password-file", "/nonexistent/pw", MAC}, "", "No such file"},
+        {{"qos", "--mac", MAC + "=4"}, "", "priority '4' is not 0-3"},
+        {{"qos", "--mac", "00:B0:52=1"}, "", "is not a device MAC address"},
+        {{"qos", "--port", "0=1"}, "", "port '0' is not a number from 1 to 65535"},
+        {{"qos", "--port", "65536=highest"}, "", "port '65536' is not a number from 1 to 65535"},
+        {{"qos", "--port", "80"}, "", "is not PORT=PRIORITY"},
+        {Concat({"qos"}, Repeat("--mac", MAC + "=1", 9)), "", "at most 8 MAC rules"},
+        {Concat({"qos"}, Repeat("--port", "80=1", 9)), "", "at most 8 port rules"},
+        {{"qos", "--vlan", "maybe"}, "", "--vlan: expected 'on' or 'off'"},
+        {{"led", MAC, "blink"}, "", "expected 'on' or 'off', not 'blink'"},
+        {{"led", MAC, "on", "--class", "5"}, "", "chip class '5' is not one of"},
+        {{"led-params", MAC, "on"}, "", "--class is required"},
+        {{"factory-reset", "not-a-mac"}, "", "is not a device MAC address"},
+        {{"reload", "00:B0:52:00:00:0G"}, "", "is not a device MAC address"},
+        {{"wireless-open", MAC, "--ssid", "home"}, "", "--address"},
+        {{"wireless-open", MAC, "--address", "10.0.0.5"}, "", "--ssid is required"},
+        {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", std::string(33, 's')}, "", "1 to 32 characters"},
+        {Concat({"wireless-wpa", MAC, "--mode", "wep"}, wifi), "", "--mode must be wpa, wpa2 or wpa-wpa2"},
+        {Concat({"wireless-wpa", MAC}, wifi), "short\n", "8 to 63 characters or be 64 hexadecimal digits"},
+        {Concat({"wireless-wep", MAC, "--key-length", "64"}, wifi), "\n0123456789AB\n", "exactly 10 hexadecimal digits"},
+        {Concat({"wireless-wep", MAC, "--auth", "open"}, wifi), "", "--auth must be auto or shared"},
+        {{"set-device-key", MAC}, "good-password\n0011\n", "exactly 32 hexadecimal digits"},
+        {{"set-device-key", MAC}, "good-password\n", "no network membership key"},
+        {{"check-password"}, std::string(65, 'p') + "\n", "more than 64 characters"},
+        {{"wep64", std::string(33, 'w')}, "", "has 33 characters; at most 32"},
+        {{"wep128"}, "", "expected 1 argument(s), got 0"},
+    };
+
+    ScriptedServer server;
+    std::atomic<bool> stop{false};
+    server.Run([&stop](ScriptedServer& s) {
+        while (!stop) {
+            platform::UniqueFd fd = s.Accept(50);
+            pipe_command request;
+            if (fd.valid())
+                s.Recv(fd.get(), &request, 1000);
+        }
+    });
+    for (const BadCase& c : cases) {
+        std::string name;
+        for (const std::string& a : c.args)
+            name += a + " ";
+        const ProgramResult r = RunProgram(PLEXCTL, c.args, c.input);
+        EXPECT_EQ(r.exitCode, 2) << name << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << name << "\nstderr: " << r.err;
+        EXPECT_EQ(r.out, "") << name;
+    }
+    stop = true;
+    server.Join();
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A backend that answers every request with one status and records them.
+class PlexctlAgainstScript : public ::testing::Test {
+protected:
+    void Serve(uint32_t status) { server_.Run([status](ScriptedServer& s) { s.ServeAll(status, 300); }); }
+    std::vector<pipe_command> Requests()
+    {
+        server_.Join();
+        return server_.requests();
+    }
+    ScriptedServer server_;
+};
+
+TEST_F(PlexctlAgainstScript, SetKeyReadsBothPasswordsFromStandardInput)
+{
+    Serve(PIPE_STATUS_OK);
+    const ProgramResult r = RunProgram(PLEXCTL, {"set-key", "--remote", "00b052000002"},
+                                       "network secret\r\nDEVICE-PASSWORD\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("secret"), std::string::npos);   // never shown
+    EXPECT_EQ(r.err.find("secret"), std::string::npos);
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].code, PIPE_CMD_SET_NETWORK_KEY);
+    EXPECT_EQ(requests[0].remote, 1);
+    EXPECT_STREQ(requests[0].network_password, "network secret");
+    EXPECT_STREQ(requests[0].device_password, "DEVICE-PASSWORD");
+    const uint8_t mac[6] = {0x00, 0xB0, 0x52, 0x00, 0x00, 0x02};
+    EXPECT_EQ(std::memcmp(requests[0].mac, mac, 6), 0);
+}
+
+TEST_F(PlexctlAgainstScript, PasswordsComeFromFilesWhenNamed)
+{
+    Serve(PIPE_STATUS_OK);
+    const std::string file = server_.dir() + "/device.pw";
+    std::ofstream(file) << "ABCD-EFGH-IJKL\n";
+    const std::string nmk = server_.dir() + "/nmk";
+    std::ofstream(nmk) << "50D3E4933F855B7040784DF815AA8DB7\n";
+    const ProgramResult r = RunProgram(PLEXCTL, {"set-device-key", MAC, "--device-password-file", file,
+                                                 "--nmk-file", nmk});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_STREQ(requests[0].device_password, "ABCD-EFGH-IJKL");
+    const uint8_t want[16] = {0x50, 0xD3, 0xE4, 0x93, 0x3F, 0x85, 0x5B, 0x70,
+                              0x40, 0x78, 0x4D, 0xF8, 0x15, 0xAA, 0x8D, 0xB7};
+    EXPECT_EQ(std::memcmp(requests[0].nmk, want, 16), 0);
+}
+
+TEST_F(PlexctlAgainstScript, QosRulesLandInTheBlock)
+{
+    Serve(PIPE_STATUS_OK);
+    const ProgramResult r = RunProgram(PLEXCTL, {"qos", "--mac", MAC + "=highest", "--port", "443=2", "--port",
+                                                 "8080=0", "--tos", "on"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const QosBlock& q = requests[0].qos;
+    EXPECT_EQ(q.mac_rule_count, 1);
+    EXPECT_EQ(q.mac_rules[0].mac[5], 0x02);
+    EXPECT_EQ(q.mac_rules[0].priority, 3);
+    EXPECT_EQ(q.port_rule_count, 2);
+    EXPECT_EQ(q.port_rules[0].port_low, 0xBB);
+    EXPECT_EQ(q.port_rules[0].port_high, 0x01);
+    EXPECT_EQ(q.port_rules[0].port, 443u);
+    EXPECT_EQ(q.port_rules[0].priority, 2);
+    EXPECT_EQ(q.port_rules[1].port, 8080u);
+    EXPECT_EQ(q.vlan_classification, 0);
+    EXPECT_EQ(q.tos_classification, 1);
+}
+
+TEST_F(PlexctlAgainstScript, LedTakesTheModeFromTheChipClass)
+{
+    Serve(PIPE_STATUS_OK);
+    ProgramResult r = RunProgram(PLEXCTL, {"led", MAC, "on", "--class", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // Without --class the device must be found by a scan; the scripted scan finds none.
+    r = RunProgram(PLEXCTL, {"led", MAC, "off"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("not in the scan"), std::string::npos) << r.err;
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].code, PIPE_CMD_SET_LED);
+    EXPECT_EQ(requests[0].led, 5);
+    EXPECT_EQ(requests[1].code, PIPE_CMD_SCAN);
+}
+
+TEST_F(PlexctlAgainstScript, StatusTwoExitsOne)
+{
+    Serve(PIPE_STATUS_FAILED);
+    const ProgramResult r = RunProgram(PLEXCTL, {"factory-reset", MAC});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("factory-reset"), std::string::npos) << r.err;
+    EXPECT_EQ(Requests().size(), 1u);
+}
+
+TEST_F(PlexctlAgainstScript, ABackendThatHangsUpExitsThree)
+{
+    server_.Run([](ScriptedServer& s) {
+        platform::UniqueFd fd = s.Accept();
+        pipe_command request;
+        s.Recv(fd.get(), &request);
+    });
+    const ProgramResult r = RunProgram(PLEXCTL, {"wep64", "abc"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("closed the connection"), std::string::npos) << r.err;
+}
+
+TEST_F(PlexctlAgainstScript, ReloadSendsTheMacInRecordForm)
+{
+    Serve(PIPE_STATUS_OK);
+    const ProgramResult r = RunProgram(PLEXCTL, {"reload", "00-b0-52-00-00-02"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_STREQ(requests[0].mac_text, "00:B0:52:00:00:02");
+}
+
+TEST_F(PlexctlAgainstScript, ScanJsonOfAnEmptyNetwork)
+{
+    Serve(PIPE_STATUS_OK);
+    const ProgramResult r = RunProgram(PLEXCTL, {"--json", "scan"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"count\":0,\"devices\":[]}\n");
+}
+
+}  // namespace
