@@ -28,6 +28,40 @@ int TwoDigits(std::string_view text, size_t a, size_t b)
     return (x - '0') * 10 + (y - '0');
 }
 
+// Four decimal digits at pos; -1 when any is missing or not a digit.
+int FourDigits(std::string_view text, size_t pos)
+{
+    if (pos + 4 > text.size())
+        return -1;
+    int n = 0;
+    for (size_t i = pos; i < pos + 4; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
+// Waits up to timeoutMs for a version confirm from mac itself with status 0.
+bool WaitVersionFrom(const uint8_t mac[6], int timeoutMs, char outVersion[65])
+{
+    ConfirmInfo c;
+    const bool got = PollFramesUntil(NowMs() + timeoutMs, [&](const uint8_t* frame, size_t length) {
+        return ParseVendorConfirm0(frame, length, &c, nullptr) == 0 && c.mmtype == 0xA001 &&
+               std::memcmp(c.source, mac, 6) == 0 && c.status == 0;
+    });
+    if (!got)
+        return false;
+    // The parser has made sure the 64-byte text is all there.
+    std::memcpy(outVersion, c.frame + wire::kVersionText, wire::kVersionTextSize);
+    outVersion[wire::kVersionTextSize] = 0;
+    return true;
+}
+
+constexpr int kIdentifyWaitMs = 100;
+constexpr int kNewChipTries = 3;
+constexpr int kNewChipPauseMs = 1000;
+
 }  // namespace
 
 std::string_view VersionTextView(const char* text, size_t size)
@@ -106,6 +140,49 @@ int IdentifyLocalDevice()
 const char* LocalVersionText()
 {
     return State().localVersion;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+int IdentifyStation(const uint8_t mac[6], char outVersion[65], uint8_t* outClass)
+{
+    char version[65] = {};
+    if (!SendVendorRequest(mac, MMTYPE_GET_VERSION) || !WaitVersionFrom(mac, kIdentifyWaitMs, version))
+        return 0;
+    const std::string_view text = VersionTextView(version);
+    const int number = StartsWith(text, "MAC-QCA") ? FourDigits(text, 7) : FourDigits(text, 3);
+    const int least = StartsWith(text, "MAC-QCA") ? 7420 : 6000;
+    if (number < least)
+        return 0;
+    std::memcpy(outVersion, version, sizeof version);
+    *outClass = ChipClassOf(text, false);
+    return 1;
+}
+
+int IsNewChip(const uint8_t mac[6], char outVersion[65])
+{
+    for (int attempt = 0; attempt < kNewChipTries; ++attempt) {
+        if (attempt > 0)
+            PauseMs(kNewChipPauseMs);
+        char version[65] = {};
+        if (!SendVendorRequest(mac, MMTYPE_GET_VERSION) || !WaitVersionFrom(mac, kIdentifyWaitMs, version))
+            continue;
+        const std::string_view text = VersionTextView(version);
+        int number = -1;
+        if (StartsWith(text, "MAC-QCA"))
+            number = FourDigits(text, 7);
+        else if (StartsWith(text, "AR"))
+            number = FourDigits(text, 2);
+        else if (StartsWith(text, "INT") || StartsWith(text, "QCA"))
+            number = FourDigits(text, 3);
+        if (number <= 5999)
+            return 0;   // it answered: a chip of the old generation, or an unknown text
+        std::memcpy(outVersion, version, sizeof version);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace engine

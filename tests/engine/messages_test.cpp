@@ -57,8 +57,9 @@ TEST(ConfirmParsers, AcceptAndRefuse)
         const int r = c.version == 0 ? ParseVendorConfirm0(c.frame.data(), c.frame.size(), &info, &error)
                                      : ParseVendorConfirm1(c.frame.data(), c.frame.size(), &info, &error);
         EXPECT_EQ(r, c.result) << c.name;
-        if (c.result != 0)
+        if (c.result != 0) {
             EXPECT_EQ(error, c.error) << c.name;
+        }
     }
     ConfirmInfo info;
     ASSERT_EQ(ParseVendorConfirm0(version88.data(), version88.size(), &info, nullptr), 0);

@@ -1,0 +1,32 @@
+// Received frames: both confirm parsers, both station-list forms and the
+// version-text readers, on whatever arrives.
+#include <cstddef>
+#include <cstdint>
+
+#include "backend/engine/discovery.h"
+#include "backend/engine/identification.h"
+#include "backend/engine/messages.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static engine::ConfirmInfo info;
+    int error = 0;
+    if (engine::ParseVendorConfirm0(data, size, &info, &error) == 0) {
+        if (info.mmtype == 0xA001) {
+            const auto text = engine::VersionTextView(reinterpret_cast<const char*>(info.frame + 23));
+            const uint8_t chip = engine::ChipClassOf(text, size & 1);
+            engine::ParameterLayoutGeneration(text, chip);
+        }
+        engine::StationList list;
+        engine::ParseStationList0(info.frame, info.frameLength, &list);
+    }
+    if (engine::ParseVendorConfirm1(data, size, &info, &error) == 0) {
+        engine::StationList list;
+        engine::ParseStationList1(info.frame, info.frameLength, &list);
+    }
+    // The list parsers also take raw bytes directly.
+    engine::StationList list;
+    engine::ParseStationList0(data, size, &list);
+    engine::ParseStationList1(data, size, &list);
+    return 0;
+}
