@@ -91,11 +91,12 @@ bool Network::OnNetworkInfo(Exchange& x)
         x.what = "no network [fault no-station-list]";
         return true;
     }
-    // Stations: every other adapter holding the same NMK, awake.
+    // Stations: every other adapter holding the same NMK and not restarting (one that merely
+    // ignores management messages is still on the powerline).
     std::vector<const Adapter*> stations;
     const Adapter* cco = Local();
     for (const Adapter& a : adapters_)
-        if (&a != &me && a.nmk() == me.nmk() && !a.silent(x.now) && !a.spec.faults.noAnswer) stations.push_back(&a);
+        if (&a != &me && a.nmk() == me.nmk() && !a.silent(x.now)) stations.push_back(&a);
     const size_t cap = v1 ? (kMaxFrame - kNi1Entries) / kNi1EntrySize : (kMaxFrame - kNi0Entries) / kNi0EntrySize;
     if (stations.size() > cap) stations.resize(cap);
     const auto nid = NetworkIdFromKey(me.nmk());
