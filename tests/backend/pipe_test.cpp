@@ -117,6 +117,25 @@ TEST_F(PlexardTest, CheckPasswordPrintsItsLineButNeverThePassword)
     EXPECT_EQ(plexard.errors(), "");
 }
 
+// A client that started the backend with its own standard output, then went
+// away: the password lines must not end the backend.
+TEST_F(PlexardTest, PasswordLineToAClosedPipeDoesNotEndTheBackend)
+{
+    procs_.push_back(std::make_unique<PlexardProcess>(runtimeDir(), dir_.path(),
+                                                      std::map<std::string, std::string>{}, true));
+    platform::UniqueFd fd = procs_.back()->connect();
+    ASSERT_TRUE(fd.valid());
+    pipe_command request = MakeRequest(PIPE_CMD_CHECK_PASSWORD);
+    std::strcpy(request.network_password, "short");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(SendRequest(fd.get(), request));
+        const Reply r = ReadReply(fd.get());
+        ASSERT_EQ(r.result, IoResult::Ok);
+        EXPECT_EQ(r.status(), PIPE_STATUS_FAILED);
+    }
+    ExpectMarkerIsNext(fd.get(), "still-serving");
+}
+
 TEST_F(PlexardTest, SecondInstanceExitsAtOnceAndTheFirstKeepsServing)
 {
     PlexardProcess& first = start();

@@ -36,7 +36,7 @@ std::string SocketPath(const std::string& runtimeDir)
 }
 
 PlexardProcess::PlexardProcess(const std::string& runtimeDir, const std::string& outputDir,
-                               const std::map<std::string, std::string>& env)
+                               const std::map<std::string, std::string>& env, bool brokenStdout)
     : runtimeDir_(runtimeDir)
 {
     static int serial = 0;
@@ -62,7 +62,12 @@ PlexardProcess::PlexardProcess(const std::string& runtimeDir, const std::string&
     const std::string program = std::string(PLEX_BIN_DIR) + "/Plexard";
     pid_ = ::fork();
     if (pid_ == 0) {
-        const int out = ::open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = ::open(outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int pipeFds[2];
+        if (brokenStdout && ::pipe(pipeFds) == 0) {
+            ::close(pipeFds[0]);
+            out = pipeFds[1];
+        }
         const int err = ::open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
             ::_exit(126);

@@ -25,8 +25,9 @@ class PlexardProcess {
 public:
     // Starts build/bin/Plexard with PLEXARD_RUNTIME_DIR=runtimeDir and the extra
     // variables; its standard output and error go to files in outputDir.
+    // With brokenStdout, standard output is a pipe whose reading end is already closed.
     PlexardProcess(const std::string& runtimeDir, const std::string& outputDir,
-                   const std::map<std::string, std::string>& env = {});
+                   const std::map<std::string, std::string>& env = {}, bool brokenStdout = false);
     ~PlexardProcess();   // SIGKILL and reap if still running
 
     pid_t pid() const { return pid_; }
