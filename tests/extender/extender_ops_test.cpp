@@ -2,6 +2,7 @@
 // over the in-memory link and clock.
 #include "backend/wireless/extender.h"
 #include "backend/wireless/extender_address.h"
+#include "backend/wireless/extender_engine_clock.h"
 #include "common/mac_text.h"
 #include "fake_link.h"
 #include "reply_fixture.h"
@@ -340,4 +341,13 @@ TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
     EXPECT_EQ(link.receives, 0);
     link.canSend = false;
     EXPECT_FALSE(SendQosNotice(kKwx.mac));
+}
+
+TEST_F(ExtenderOps, PausesCanRunOnTheEngineClock)
+{
+    engine::FakeClock engineClock;
+    EngineClockPauses pauses(engineClock);
+    SetClock(&pauses);
+    EXPECT_TRUE(SendQosNotice(kKwx.mac));
+    EXPECT_EQ(engineClock.NowMs(), 1000);   // the pause after the send, in fake time
 }
