@@ -70,11 +70,9 @@ std::string ChildText(const XmlHandle& node, std::string_view name)
 // Among list's device children, the first whose deviceType is type.
 XmlHandle FindDevice(const XmlHandle& list, std::string_view type)
 {
-    for (std::size_t i = 0;; ++i) {
-        XmlHandle device = XmlChild(list, "device", i);
-        if (XmlIsEmpty(device)) return nullptr;
-        if (ChildText(device, "deviceType") == type) return device;
-    }
+    for (const XmlHandle& device : list->children)
+        if (XmlNameMatches(device, "device") && ChildText(device, "deviceType") == type) return device;
+    return nullptr;
 }
 
 // Escapes a value placed inside the SOAP body, so a text cannot add elements.
@@ -349,9 +347,8 @@ bool UPNPNAT::parser_description()
         return Fail(" Fail to find serviceList of device \"urn:schemas-upnp-org:device:WANDevice:1 \"\n");
 
     XmlHandle found;
-    for (std::size_t i = 0;; ++i) {
-        XmlHandle service = XmlChild(services, "service", i);
-        if (XmlIsEmpty(service)) break;
+    for (const XmlHandle& service : services->children) {
+        if (!XmlNameMatches(service, "service")) continue;
         const std::string* type = XmlText(XmlChild(service, "serviceType", 0), 0);
         if (type && (*type == kServiceWanIp || *type == kServiceWanPpp)) {
             found = service;

@@ -118,6 +118,8 @@ private:
         if (c == '>') return take(Tok::TagEnd, 1);
         if (c == '=') return take(Tok::Equals, 1);
         if (c == '"' || c == '\'') {
+            // Ends at its own quote; "<" or the end of the text first makes it
+            // an unclosed quote of one character, so scans never overlap.
             std::size_t i = pos_ + 1;
             while (i < text_.size() && text_[i] != c && text_[i] != '<') ++i;
             if (i < text_.size() && text_[i] == c) return take(Tok::Quoted, i + 1 - pos_);
@@ -410,15 +412,21 @@ std::size_t XmlChildCount(const XmlHandle& node, std::string_view name)
     return n;
 }
 
+bool XmlNameMatches(const XmlHandle& child, std::string_view name)
+{
+    if (!child) return false;
+    constexpr std::size_t kMaxLocalName = 1023;
+    std::string_view local = child->name;
+    const std::size_t colon = local.find(':');
+    if (colon != std::string_view::npos) local = local.substr(colon + 1, kMaxLocalName);
+    return EqualNoCase(local, name);
+}
+
 XmlHandle XmlChild(const XmlHandle& node, std::string_view name, std::size_t i)
 {
     if (!node) return nullptr;
-    constexpr std::size_t kMaxLocalName = 1023;
     for (const XmlHandle& child : node->children) {
-        std::string_view local = child->name;
-        const std::size_t colon = local.find(':');
-        if (colon != std::string_view::npos) local = local.substr(colon + 1, kMaxLocalName);
-        if (!EqualNoCase(local, name)) continue;
+        if (!XmlNameMatches(child, name)) continue;
         if (i == 0) return child;
         --i;
     }

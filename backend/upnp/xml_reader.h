@@ -78,6 +78,9 @@ std::size_t XmlChildCount(const XmlHandle& node, std::string_view name);
 // "Envelope". Case is ignored. The empty node when there is none.
 XmlHandle XmlChild(const XmlHandle& node, std::string_view name, std::size_t i = 0);
 
+// The name rule of XmlChild for one child, for walking a node's children in one pass.
+bool XmlNameMatches(const XmlHandle& child, std::string_view name);
+
 // The i-th text of node, or null.
 const std::string* XmlText(const XmlHandle& node, std::size_t i = 0);
 

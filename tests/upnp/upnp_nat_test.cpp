@@ -175,6 +175,20 @@ TEST(DescriptionWalk, FailuresNameTheMissingStep)
     }
 }
 
+TEST(DescriptionWalk, ManyDevicesAreWalkedOnce)
+{
+    // Tens of thousands of decoy devices before the real one.
+    DescriptionShape shape;
+    std::string decoys;
+    for (int i = 0; i < 60000; ++i) decoys += "<device/>";
+    std::string document = Description(shape);
+    document.insert(document.find("<device>"), decoys);
+    UPNPNAT nat = Client();
+    nat.set_description("http://10.0.0.1:5000/rootDesc.xml", document);
+    ASSERT_TRUE(nat.parser_description()) << nat.get_last_error();
+    EXPECT_EQ(nat.control_url(), "http://10.0.0.1:5000/ctl/IPConn");
+}
+
 TEST(UpnpNat, InitAndCopy)
 {
     UPNPNAT nat;
