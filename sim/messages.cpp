@@ -43,7 +43,8 @@ constexpr uint16_t kOpRead = 0x00, kOpStart = 0x10, kOpWrite = 0x11, kOpCommit =
 constexpr uint16_t kModuleParams = 0x7002;
 constexpr uint8_t kTag[4] = {0x12, 0x34, 0x56, 0x78};
 // Memory read.
-constexpr size_t kMemReqAddress = 20, kMemReqLength = 24, kMemAddress = 21, kMemLength = 25, kMemData = 30;
+constexpr size_t kMemReqAddress = 20, kMemReqLength = 24, kMemAddress = 21, kMemLength = 25, kMemData = 29;
+constexpr size_t kMemLedWord = 1;        // the LED state word sits one byte into the data (frame 30-31)
 constexpr uint32_t kMemLedAddress = 0x00183000;
 // Named parameter.
 constexpr size_t kNpName = 36, kNpSub = 40, kNpValue0 = 36, kNpValue1 = 37;
@@ -327,7 +328,8 @@ bool Network::OnModuleOperation(Exchange& x)
             x.what = "piece at " + std::to_string(offset) + " dropped [fault drop-write]";
             return false;
         }
-        if (offset >= a.containerLength) return status(kBadOffset, "piece beyond the announced length");
+        // A length that is a whole number of pieces still gets one more, empty, piece at its end.
+        if (offset > a.containerLength) return status(kBadOffset, "piece beyond the announced length");
         // The last piece arrives padded to full size; only the announced length counts.
         const size_t n = std::min<size_t>(length, a.containerLength - offset);
         std::copy(data.begin(), data.begin() + long(n), a.staged.begin() + long(offset));
@@ -366,7 +368,8 @@ bool Network::OnMemoryRead(Exchange& x)
     w.u32le(kMemAddress, address);
     w.u32le(kMemLength, length);
     Bytes data(length, 0);
-    if (address == kMemLedAddress && length >= 2) Writer(data).u16le(0, a.ledOn ? 0x0000 : 0x0005);
+    if (address == kMemLedAddress && length >= kMemLedWord + 2)
+        Writer(data).u16le(kMemLedWord, a.ledOn ? 0x0000 : 0x0005);
     w.bytes(kMemData, data.data(), data.size());
     x.what = "memory at " + Hex16(uint16_t(address >> 16)) + Hex16(uint16_t(address)).substr(2) +
              (address == kMemLedAddress ? std::string(", LED ") + (a.ledOn ? "on" : "off") : "");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "sim/blocks.h"
@@ -179,6 +180,27 @@ void Network::SetKey(Adapter& a, const Key& nmk)
     Persist(a);
 }
 
+// Requests left in the network name field of a committed block (the PC writes them for
+// wireless-class adapters): "factory reset" and "Wireless Configured".
+void Network::ApplyMarker(Adapter& a)
+{
+    const size_t off = block::PayloadBase(a.image, a.spec.layout) + block::kNetworkName;
+    if (off + 64 > a.image.size()) return;
+    const std::string field(reinterpret_cast<const char*>(&a.image[off]),
+                            strnlen(reinterpret_cast<const char*>(&a.image[off]), 64));
+    if (field == "factory reset") {
+        a.image = a.factory;
+        a.ledOn = a.spec.ledOn;
+        a.ext.configured = false;
+        a.ext.ssid = a.spec.extender.ssid;
+        a.ext.security = a.spec.extender.security;
+        log_("plcsim: " + a.spec.label + ": factory reset requested by the block, factory block restored");
+    } else if (field == "Wireless Configured") {
+        a.ext.configured = true;
+        log_("plcsim: " + a.spec.label + ": wireless side marked configured");
+    }
+}
+
 void Network::Restart(Adapter& a, TimePoint now)
 {
     const int ms = a.spec.restartMs >= 0 ? a.spec.restartMs : spec_.restartMs;
@@ -188,6 +210,7 @@ void Network::Restart(Adapter& a, TimePoint now)
         if (block::LedChanged(a.image, a.pending, a.spec.layout, &on)) a.ledOn = on;
         a.image = std::move(a.pending);
         a.hasPending = false;
+        ApplyMarker(a);
         Persist(a);
         log_("plcsim: " + a.spec.label + ": restarting with the committed block (name \"" +
              block::Name(a.image, a.spec.layout) + "\"), silent " + std::to_string(ms) + " ms");

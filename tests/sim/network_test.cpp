@@ -309,6 +309,24 @@ TEST_F(SimNetwork, RenameOlderLayoutAppliesAfterRestart)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&c[36 + 40])), "Kitchen");
 }
 
+TEST_F(SimNetwork, FactoryResetMarkerInTheBlock)
+{
+    // Wireless-class adapters take a "factory reset" text in the network name field as a request.
+    Adapter& a = A(kOlder);
+    Bytes img = a.image;
+    std::memcpy(&img[156], "Renamed\0", 8);
+    block::Seal(img, Layout::Older);
+    ASSERT_EQ(WriteAndCommit(kOlder, img, t0), 0);
+    EXPECT_EQ(block::Name(a.image, Layout::Older), "Renamed");
+    img = a.image;
+    std::memset(&img[180], 0, 64);
+    std::memcpy(&img[180], "factory reset", 13);
+    block::Seal(img, Layout::Older);
+    ASSERT_EQ(WriteAndCommit(kOlder, img, t0 + 3s), 0);
+    EXPECT_EQ(block::Name(a.image, Layout::Older), "Bedroom");
+    EXPECT_EQ(a.image, a.factory);
+}
+
 TEST_F(SimNetwork, InconsistentBlockIsRefused)
 {
     Bytes img = A(kOlder).image;
