@@ -1,0 +1,151 @@
+// plexctl through a real Plexard in a runtime directory of its own: plexctl
+// starts the backend when none runs, without holding on to its output; the
+// network-free commands answer; a command the backend refuses exits 1.
+#include "run_program.h"
+#include "scripted_server.h"
+
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <openssl/evp.h>
+#include <sys/prctl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string BIN = PLEX_BIN_DIR;
+const std::string PLEXCTL = BIN + "/plexctl";
+
+std::string RealPath(const std::string& path)
+{
+    char buf[4096];
+    return ::realpath(path.c_str(), buf) ? std::string(buf) : std::string();
+}
+
+// The Plexard processes that serve runtimeDir (found by program and environment).
+std::vector<pid_t> BackendsOf(const std::string& runtimeDir)
+{
+    const std::string program = RealPath(BIN + "/Plexard");
+    const std::string marker = "PLEXARD_RUNTIME_DIR=" + runtimeDir;
+    std::vector<pid_t> found;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    while (dirent* e = ::readdir(proc)) {
+        if (!std::isdigit(static_cast<unsigned char>(e->d_name[0])))
+            continue;
+        const std::string base = std::string("/proc/") + e->d_name;
+        char exe[4096];
+        const ssize_t n = ::readlink((base + "/exe").c_str(), exe, sizeof exe - 1);
+        if (n <= 0 || std::string(exe, static_cast<size_t>(n)) != program)
+            continue;
+        std::ifstream env(base + "/environ", std::ios::binary);
+        const std::string all((std::istreambuf_iterator<char>(env)), std::istreambuf_iterator<char>());
+        if ((std::string(1, '\0') + all).find(std::string(1, '\0') + marker + '\0') != std::string::npos)
+            found.push_back(static_cast<pid_t>(std::stoi(e->d_name)));
+    }
+    ::closedir(proc);
+    return found;
+}
+
+bool IsHexKey(const std::string& text, size_t digits)
+{
+    if (text.size() != digits)
+        return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// The first 26 hex digits of the MD5 of 64 copies of "a", upper-case.
+std::string Md5OfSixtyFourA()
+{
+    const std::string text(64, 'a');
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), md, &len, EVP_md5(), nullptr);
+    std::string hex;
+    char byte[3];
+    for (unsigned i = 0; i < len; ++i) {
+        std::snprintf(byte, sizeof byte, "%02X", md[i]);
+        hex += byte;
+    }
+    return hex.substr(0, 26);
+}
+
+class PlexctlWithPlexard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        struct stat st;
+        if (::stat((BIN + "/Plexard").c_str(), &st) != 0)
+            GTEST_SKIP() << "no Plexard built beside plexctl";
+        // The backend outlives the plexctl that started it; adopt it so that
+        // this test can end and reap it.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : BackendsOf(runtime_.dir()))
+            platform::EndProcess(pid, 5000);
+    }
+    ScriptedServer runtime_{false};   // a fresh runtime directory, no socket
+};
+
+TEST_F(PlexctlWithPlexard, StartsTheBackendAndRunsTheNetworkFreeCommands)
+{
+    // No backend yet: plexctl starts one, and its output still ends with plexctl.
+    ProgramResult r = RunProgram(PLEXCTL, {"check-password"}, "HomePlugAV\n", 15000);
+    ASSERT_FALSE(r.timedOut) << "plexctl's output stayed open: the backend kept its streams";
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "The password is acceptable.\n");
+    ASSERT_EQ(BackendsOf(runtime_.dir()).size(), 1u);
+
+    // The backend refuses these passwords: status 2, exit 1.
+    for (const char* bad : {"short\n", "tab\tinside\n", "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\n"}) {
+        r = RunProgram(PLEXCTL, {"check-password"}, bad);
+        EXPECT_EQ(r.exitCode, 1) << bad << r.err;
+        EXPECT_NE(r.err.find("not acceptable"), std::string::npos) << r.err;
+    }
+
+    r = RunProgram(PLEXCTL, {"wep64", "abc"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    int keys = 0;
+    while (std::getline(lines, line)) {
+        const std::string prefix = "Key " + std::to_string(keys + 1) + ": ";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << r.out;
+        EXPECT_TRUE(IsHexKey(line.substr(prefix.size()), 10)) << line;
+        ++keys;
+    }
+    EXPECT_EQ(keys, 4);
+
+    r = RunProgram(PLEXCTL, {"--json", "wep128", "a"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"key\":\"" + Md5OfSixtyFourA() + "\"}\n");
+
+    r = RunProgram(PLEXCTL, {"wep128", "-"}, "a\n");
+    EXPECT_EQ(r.out, "Key: " + Md5OfSixtyFourA() + "\n");
+
+    // Every later plexctl used the running backend.
+    EXPECT_EQ(BackendsOf(runtime_.dir()).size(), 1u);
+}
+
+TEST_F(PlexctlWithPlexard, EmptyPassphraseGivesEmptyKeys)
+{
+    const ProgramResult r = RunProgram(PLEXCTL, {"--json", "wep64", ""});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"keys\":[\"\",\"\",\"\",\"\"]}\n");
+}
+
+}  // namespace
