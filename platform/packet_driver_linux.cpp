@@ -56,6 +56,7 @@ struct LinuxPacketDriver::Socket {
     uint8_t* ring = nullptr;        // mmapped receive ring, null until receiving
     size_t ringSize = 0;
     uint32_t taken = 0;             // slots handed to the caller and not yet re-posted
+    bool parked = false;            // closed by the caller, kept for the next Open of the same interface
 
     ~Socket()
     {
@@ -69,6 +70,15 @@ struct LinuxPacketDriver::Socket {
     {
         return reinterpret_cast<tpacket2_hdr*>(ring + static_cast<size_t>(slot) * kRingFrameSize);
     }
+
+    // Hands every frame back to the kernel: what arrived before now is stale.
+    void Drain()
+    {
+        for (unsigned slot = 0; slot < kRingFrameCount; ++slot)
+            std::atomic_ref<uint32_t>(Header(static_cast<int>(slot))->tp_status)
+                .store(TP_STATUS_KERNEL, std::memory_order_release);
+        taken = 0;
+    }
 };
 
 LinuxPacketDriver::LinuxPacketDriver() = default;
@@ -78,24 +88,15 @@ LinuxPacketDriver::Socket* LinuxPacketDriver::Get(int handle) const
 {
     if (handle < 0 || static_cast<size_t>(handle) >= sockets_.size())
         return nullptr;
-    return sockets_[handle].get();
+    Socket* s = sockets_[handle].get();
+    return s && !s->parked ? s : nullptr;
 }
 
 bool LinuxPacketDriver::EnumerateInterfaces(std::vector<PacketInterface>* out)
 {
     out->clear();
-    // Without the right to open raw sockets there is nothing to offer; say so
-    // once and let the caller carry on with no interfaces.
-    int probe = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0);
-    if (probe < 0) {
-        if (errno == EPERM || errno == EACCES) {
-            ReportNoPermissionOnce();
-            return true;
-        }
-        return false;
-    }
-    ::close(probe);
-
+    // No probe socket here: closing a packet socket costs an RCU grace period.
+    // Without the right to open raw sockets, Open says so once and fails.
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0)
         return false;
@@ -115,11 +116,30 @@ bool LinuxPacketDriver::EnumerateInterfaces(std::vector<PacketInterface>* out)
               [](const PacketInterface& a, const PacketInterface& b) { return a.ifindex < b.ifindex; });
     if (out->size() > kMaxPacketInterfaces)
         out->resize(kMaxPacketInterfaces);
+    // A kept socket whose interface is gone is of no more use.
+    for (auto& s : sockets_) {
+        if (!s || !s->parked)
+            continue;
+        const bool listed = std::any_of(out->begin(), out->end(), [&](const PacketInterface& i) {
+            return i.ifindex == s->ifindex && i.name == s->name;
+        });
+        if (!listed)
+            s.reset();
+    }
     return true;
 }
 
 int LinuxPacketDriver::Open(const PacketInterface& iface)
 {
+    // Setting up a ring and closing a packet socket each wait for an RCU grace
+    // period (10-25 ms); a socket kept from the last Close saves both.
+    for (size_t h = 0; h < sockets_.size(); ++h) {
+        Socket* s = sockets_[h].get();
+        if (s && s->parked && s->ifindex == iface.ifindex && s->name == iface.name) {
+            s->parked = false;
+            return static_cast<int>(h);
+        }
+    }
     // Protocol 0: the socket receives nothing until it is bound, after the
     // filter and the ring are in place.
     int fd = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0);
@@ -138,8 +158,14 @@ int LinuxPacketDriver::Open(const PacketInterface& iface)
 
 void LinuxPacketDriver::Close(int handle)
 {
-    if (Get(handle))
-        sockets_[handle].reset();
+    Socket* s = Get(handle);
+    if (!s)
+        return;
+    if (s->ring) {
+        s->parked = true;   // kept for the next Open; the caller already dropped promiscuous mode
+        return;
+    }
+    sockets_[handle].reset();
 }
 
 bool LinuxPacketDriver::QueryMac(int handle, uint8_t mac[6])
@@ -183,8 +209,12 @@ bool LinuxPacketDriver::InstallFilter(int handle, const sock_filter* program, si
 bool LinuxPacketDriver::StartReceiving(int handle)
 {
     Socket* s = Get(handle);
-    if (!s || s->ring)
+    if (!s)
         return false;
+    if (s->ring) {
+        s->Drain();   // a kept socket: bound and receiving already
+        return true;
+    }
     int version = TPACKET_V2;
     if (::setsockopt(s->fd, SOL_PACKET, PACKET_VERSION, &version, sizeof version) != 0)
         return false;

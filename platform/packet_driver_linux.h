@@ -1,5 +1,8 @@
 // The packet driver on Linux: one AF_PACKET socket per interface with a
 // 32-frame TPACKET_V2 receive ring whose frames are the receive slots.
+// A closed interface's socket is kept (not promiscuous, its ring drained on
+// the next open) so that re-opening every scan costs no kernel set-up; it is
+// closed for good when the interface is no longer listed or the driver ends.
 #pragma once
 
 #include <memory>

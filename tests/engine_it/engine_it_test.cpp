@@ -244,4 +244,46 @@ TEST_F(EngineWorld, SentFramesDecodeAsTheIntendedMessages)
     DumpSimLogOnFailure();
 }
 
+// Without CAP_NET_RAW the real driver opens nothing: one line on standard
+// error, no interfaces, no crash. Runs where it is started; it cannot send.
+TEST(EngineWithoutPrivilege, SaysSoOnceAndFindsNothing)
+{
+    if (Inside())
+        GTEST_SKIP() << "runs outside the world";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        EngineInstall(nullptr, nullptr, nullptr);
+        int bad = 0;
+        for (int round = 0; round < 2; ++round) {
+            bad |= OpenAllAdapters() != 1 ? 1 : 0;
+            bad |= AdapterCount() != 0 ? 2 : 0;
+            bad |= FindLocalDevice() != 0 ? 4 : 0;
+        }
+        CloseAllAdapters();
+        _exit(bad);
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        err.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    size_t lines = 0;
+    for (size_t at = err.find("CAP_NET_RAW"); at != std::string::npos; at = err.find("CAP_NET_RAW", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+}
+
 }  // namespace
