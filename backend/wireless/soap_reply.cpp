@@ -235,7 +235,7 @@ bool SoapFillSharedFolders(std::string_view body, SharedFolderTable& table)
     table.count = static_cast<uint32_t>(count);
 
     for (long i = 0; i < count; ++i) {
-        char element[32];
+        char element[48];
         std::snprintf(element, sizeof element, "NetworkFolder%ld", i);
         const auto value = SoapExtractValue(body, element);
         if (!value)
