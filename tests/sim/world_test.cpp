@@ -147,7 +147,8 @@ private:
 Mac Source(const Bytes& f) { return Reader(f.data(), f.size()).mac(6); }
 uint16_t Type(const Bytes& f) { return uint16_t(f[15] | f[16] << 8); }
 
-// tshark capturing on the pc end while a test runs; stopped by its pid.
+// tcpdump capturing on the pc end while a test runs (it says "listening" only once the capture is
+// live, which tshark's "Capturing on" does not promise); stopped by its pid, decoded with tshark.
 class Capture {
 public:
     explicit Capture(const std::string& file) : file_(file)
@@ -157,11 +158,12 @@ public:
         if (pid_ == 0) {
             const char* ifname = std::getenv("PLX_IFACE");
             freopen(err.c_str(), "w", stderr);
-            execlp("tshark", "tshark", "-q", "-i", ifname, "-w", file.c_str(), nullptr);
+            // Immediate mode: every frame is written as it comes, none waits in a ring block at the stop.
+            execlp("tcpdump", "tcpdump", "--immediate-mode", "-U", "-i", ifname, "-w", file.c_str(), nullptr);
             _exit(127);
         }
-        // Ready once tshark says it is capturing (bounded).
-        for (int i = 0; i < 100 && ReadFile(err).find("Capturing on") == std::string::npos; ++i)
+        // Ready once tcpdump says it listens (bounded).
+        for (int i = 0; i < 100 && ReadFile(err).find("listening on") == std::string::npos; ++i)
             std::this_thread::sleep_for(50ms);
     }
     ~Capture() { Stop(); }
@@ -207,7 +209,7 @@ const Mac kNeighbour = M("00:B0:52:10:00:07");
 TEST(SimWorld, AnswersByAddressAndDecodesAsHomePlugAv)
 {
     RUN_IN_WORLD(Net("demo.net"));
-    Capture cap(std::string(std::getenv("PLX_WORK_DIR")) + "/cap.pcapng");
+    Capture cap(std::string(std::getenv("PLX_WORK_DIR")) + "/cap.pcap");
     Client c;
 
     for (const Mac& dest : {kOffice, kLocalManagementMac}) {
