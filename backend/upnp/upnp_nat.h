@@ -25,10 +25,13 @@ enum UpnpStatus : int {
 
 // Where the search goes and how long each step may take. The defaults are
 // the system's; tests shorten the waits and point the search at their own peer.
+// A LAN gateway connects and answers in milliseconds; the bounds keep a
+// search with 5 attempts against a silent or hostile peer well inside the
+// 60 s that the pipe gives one command.
 struct UpnpTimings {
-    int pauseMs = 1000;           // between attempts
-    int connectMs = 3000;         // one TCP connect attempt
-    int replyMs = 10000;          // a whole HTTP answer, from the request on
+    int pauseMs = 1000;    // between attempts
+    int connectMs = 2000;  // one TCP connect attempt
+    int replyMs = 5000;    // a whole HTTP answer, from the request on
 };
 
 // A description (or SOAP answer) larger than this is refused.
