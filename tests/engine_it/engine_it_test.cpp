@@ -195,23 +195,25 @@ TEST_F(EngineWorld, SentFramesDecodeAsTheIntendedMessages)
 {
     RUN_IN_WORLD(kNetV0);
     const std::string cap = Env("PLX_WORK_DIR") + "/engine.pcap";
-    const std::string err = Env("PLX_WORK_DIR") + "/tshark.err";
-    pid_t tshark = -1;
+    const std::string err = Env("PLX_WORK_DIR") + "/capture.err";
+    pid_t capture = -1;
     const std::string iface = Env("PLX_IFACE");
-    std::string script = "exec tshark -q -i " + iface + " -w " + cap + " 2>" + err;
+    // tcpdump says "listening on" only once its capture is active, so no
+    // frame sent afterwards can be missed; tshark then decodes the file.
+    std::string script = "exec tcpdump -i " + iface + " -U -w " + cap + " 2>" + err;
     const char* argv[] = {"/bin/sh", "-c", script.c_str(), nullptr};
-    ASSERT_EQ(posix_spawn(&tshark, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-    for (int i = 0; i < 100 && ReadFile(err).find("Capturing on") == std::string::npos; ++i)
+    ASSERT_EQ(posix_spawn(&capture, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    for (int i = 0; i < 100 && ReadFile(err).find("listening on") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_NE(ReadFile(err).find("Capturing on"), std::string::npos) << ReadFile(err);
+    ASSERT_NE(ReadFile(err).find("listening on"), std::string::npos) << ReadFile(err);
 
     ASSERT_EQ(FindLocalDevice(), 1);
     QueryNetworkStations();
     WakeStation(M("00:B0:52:30:00:02").data());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(tshark, SIGINT);
+    kill(capture, SIGINT);
     int status = 0;
-    waitpid(tshark, &status, 0);
+    waitpid(capture, &status, 0);
 
     const std::string ours = FormatMac(CurrentHostMac());
     std::string lower = ours;
