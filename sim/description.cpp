@@ -162,6 +162,15 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
     } else if (key == "busy-user-id") f.busyUserId = ParseBool(v);
     else if (key == "no-station-list") f.noStationList = ParseBool(v);
     else if (key == "drop-write") f.dropWriteAt = ParseInt(v, 0, 20480);
+    else if (key == "refuse") {
+        std::istringstream items(v);
+        std::string item;
+        while (std::getline(items, item, ',')) {
+            const long t = ParseInt(Trim(item), 0, 0xFFFF);
+            if (t & 3) Fail("refuse takes request types (ending in binary 00), got " + Trim(item));
+            f.refuse.push_back(uint16_t(t));
+        }
+    }
     else Fail("unknown device key \"" + key + "\"");
 }
 

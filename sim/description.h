@@ -25,6 +25,7 @@ struct Faults {
     bool busyUserId = false;       // user-id reads answer "busy" (0x50)
     bool noStationList = false;    // network information lists no network
     long dropWriteAt = -1;         // write pieces at this offset vanish unanswered
+    std::vector<uint16_t> refuse;  // requests of these types are answered with a failure status
 };
 
 struct Extender {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -301,7 +302,15 @@ void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& re
         w.bytes(kOffOuiV1, kVendorOui);
     }
     if (x.cnf.size() < x.payload) x.cnf.resize(x.payload, 0);
-    if (!(this->*(it->second.first))(x)) {
+    const auto& refuse = a.spec.faults.refuse;
+    if (std::find(refuse.begin(), refuse.end(), mmtype) != refuse.end()) {
+        // A failure status and nothing done; the version answer keeps its text so it still parses.
+        if (mmtype == 0xA000) OnVersion(x);
+        Writer(x.cnf).u8(20, 1);
+        if (mmtype == 0xA0B0) Writer(x.cnf).u16le(20, 1);
+        x.what = "status 1 [fault refuse]";
+        x.restartAfter = false;
+    } else if (!(this->*(it->second.first))(x)) {
         verbose_(who + " <- " + req + ": " + (x.what.empty() ? "no answer" : x.what));
         return;
     }

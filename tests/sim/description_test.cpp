@@ -89,6 +89,7 @@ TEST(SimDescription, BadFilesNameTheLine)
         {"[device a]\nmac = 00:B0:52:00:10:01\n", 1, "has no version"},
         {"[device a]\nmac = 00:B0:52:00:10:01\nversion = X\nextender = yes\n", 1, "extender without ip"},
         {"[network]\nspeed = 3\n", 2, "unknown network key"},
+        {"[device a]\nmac = 00:B0:52:00:10:01\nrefuse = 0xA000, 0xA001\n", 3, "request types"},
         {dev + "role = local\n[device b]\nrole = local\nmac = 00:B0:52:00:10:02\nversion = X\n", 5,
          "more than one local"},
         {dev + "[device b]\nmac = 00:B0:52:00:10:01\nversion = X\n", 4, "used twice"},

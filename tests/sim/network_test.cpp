@@ -226,6 +226,10 @@ busy-user-id = yes
 mac = 00:B0:52:00:00:25
 version = INT6400-MAC-4-5
 lost = 0.5
+[device refusing]
+mac = 00:B0:52:00:00:26
+version = INT6400-MAC-4-5
+refuse = 0xA000, 0xA01C
 )");
     auto mac = [](uint8_t last) { return Mac{0x00, 0xB0, 0x52, 0x00, 0x00, last}; };
     EXPECT_TRUE(Send(Request(mac(0x20), 0xA000)).empty());
@@ -236,12 +240,18 @@ lost = 0.5
     EXPECT_EQ(One(Request(mac(0x23), 0xA000)).size(), 60u);
     EXPECT_EQ(One(Request(mac(0x24), 0xA024, ReadModule(1024, 116)))[20], 0x50);
     EXPECT_EQ(One(Request(mac(0x24), 0xA024, ReadModule(1024, 0)))[20], 0);  // only the user-id read is busy
+    // Refused requests answer status 1 and do nothing; the version answer still carries its text.
+    const Bytes v = One(Request(mac(0x26), 0xA000));
+    EXPECT_EQ(v[20], 1);
+    EXPECT_GT(v.size(), 87u);
+    EXPECT_EQ(One(Request(mac(0x26), 0xA01C))[20], 1);
+    EXPECT_EQ(One(Request(mac(0x26), 0xA000)).size(), v.size());  // not restarting
     int answered = 0;
     for (int i = 0; i < 100; ++i) answered += int(Send(Request(mac(0x25), 0xA000)).size());
     EXPECT_GT(answered, 20);
     EXPECT_LT(answered, 80);
     // A mute station is still listed by the local adapter: it is there, it just does not answer.
-    EXPECT_EQ(One(Request(kLocal, 0xA038))[38], 8);
+    EXPECT_EQ(One(Request(kLocal, 0xA038))[38], 9);
 }
 
 TEST_F(SimNetwork, ReadsAndLedProbes)
