@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "pipe_client.h"
 #include "platform/process.h"
+#include "platform/runtime_dir.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -47,6 +48,12 @@ private:
 
 int EnsureBackend()
 {
+    // A refused runtime directory would refuse the backend as well: say so now.
+    std::string why;
+    if (platform::PipeSocketPath(&why).empty()) {
+        std::fprintf(stderr, "plexctl: the backend is unreachable: %s\n", why.c_str());
+        return EXIT_UNREACHABLE;
+    }
     if (bPipeTryConnect())
         return 0;
     bool launched;
