@@ -6,6 +6,7 @@
 #include "backend/engine/discovery.h"
 #include "backend/engine/engine_state.h"
 #include "backend/engine/messages.h"
+#include "common/mac_text.h"
 #include "common/pipe_records.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ bool WaitVersionFrom(const uint8_t mac[6], int timeoutMs, char outVersion[65])
 constexpr int kIdentifyWaitMs = 100;
 constexpr int kNewChipTries = 3;
 constexpr int kNewChipPauseMs = 1000;
+constexpr size_t kIdentifyNudgeSize = 64;
 
 }  // namespace
 
@@ -159,6 +161,33 @@ int IdentifyStation(const uint8_t mac[6], char outVersion[65], uint8_t* outClass
     std::memcpy(outVersion, version, sizeof version);
     *outClass = ChipClassOf(text, false);
     return 1;
+}
+
+void IdentifyStations()
+{
+    NetworkRecord& net = MutableNetwork(CurrentAdapter());
+    for (StationEntry& e : net.stations) {
+        if (MacIsZero(e.mac))
+            continue;
+        char version[65] = {};
+        uint8_t chip = 0;
+        if (!StationInLatestList(e.mac) || !IdentifyStation(e.mac, version, &chip) ||
+            std::memcmp(e.mac, LocalDeviceMac(), 6) == 0) {
+            e.inUse = 0;
+            continue;
+        }
+        std::memcpy(e.version, version, sizeof e.version);
+        e.chipClass = chip;
+        e.inUse = 1;
+        // A little IPv4-type traffic keeps the link to the station measured.
+        uint8_t frame[kIdentifyNudgeSize] = {};
+        std::memcpy(frame + wire::kDest, e.mac, 6);
+        std::memcpy(frame + wire::kSource, CurrentHostMac(), 6);
+        frame[wire::kEthertype] = 0x08;
+        frame[wire::kEthertype + 1] = 0x00;
+        frame[wire::kEthernetHeader] = 0x45;
+        SendFrame(CurrentAdapter(), frame, sizeof frame);
+    }
 }
 
 int IsNewChip(const uint8_t mac[6], char outVersion[65])

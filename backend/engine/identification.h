@@ -34,6 +34,12 @@ const char* LocalVersionText();
 // "MAC-QCA": 7420 or more). outVersion receives 64 bytes and a zero.
 int IdentifyStation(const uint8_t mac[6], char outVersion[65], uint8_t* outClass);
 
+// Identifies every station of the current interface's table (non-zero MAC):
+// a station in the latest list that IdentifyStation accepts is marked in use
+// with its class and version and sent one 64-byte IPv4-type frame; the local
+// device and every other station are marked not in use.
+void IdentifyStations();
+
 // 1 when the device answers the version request (3 tries) with a text of a
 // known prefix whose chip number exceeds 5999.
 int IsNewChip(const uint8_t mac[6], char outVersion[65]);

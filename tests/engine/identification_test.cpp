@@ -73,6 +73,7 @@ TEST(ChipClass, LayoutGeneration)
 #include "engine_fixture.h"
 
 #include "backend/engine/channel.h"
+#include "backend/engine/discovery.h"
 #include "backend/engine/messages.h"
 
 using namespace enginetest;
@@ -164,6 +165,40 @@ TEST_F(DeviceTest, StationsAreIdentifiedByTheirOwnVersionAnswer)
             EXPECT_EQ(chip, c.chipClass) << c.text;
         }
     }
+}
+
+TEST_F(DeviceTest, StationTableIsMarkedByIdentification)
+{
+    // The table holds A (answers), B (silent) and a station missing from the latest list.
+    const uint8_t gone[6] = {0x00, 0xB0, 0x52, 0xAA, 0x00, 0x09};
+    for (auto [slot, mac] : {std::pair{0, kStationA}, {1, kStationB}, {2, gone}}) {
+        std::memcpy(MutableNetwork(0).stations[slot].mac, mac, 6);
+        MutableNetwork(0).stations[slot].inUse = 1;
+    }
+    driver.OnSend([&](size_t iface, const Bytes& f) {
+        if (MmtypeOf(f) == 0xA038)
+            driver.Queue(iface, StationList0(f.data() + 6, kLocalDevice, {{kStationA, 10, 10}, {kStationB, 10, 10}}),
+                         clock.NowMs() + 1);
+        else
+            Answer(iface, f);
+    });
+    QueryNetworkStations();   // the latest list: A and B
+    version = "INT6400-MAC-4-5-4514-00";
+    driver.ClearSent();
+    IdentifyStations();
+    const NetworkRecord& net = engine::Network(0);
+    EXPECT_EQ(net.stations[0].inUse, 1);
+    EXPECT_EQ(net.stations[0].chipClass, CHIP_CLASS_6400_45);
+    EXPECT_STREQ(net.stations[0].version, "INT6400-MAC-4-5-4514-00");
+    EXPECT_EQ(net.stations[1].inUse, 0);   // B does not answer
+    EXPECT_EQ(net.stations[2].inUse, 0);   // not in the latest list
+    // A got one 64-byte frame of type 0x0800 whose payload starts with 0x45.
+    const auto nudge = std::find_if(driver.Sent().begin(), driver.Sent().end(),
+                                    [](const auto& s) { return s.bytes[12] == 0x08; });
+    ASSERT_NE(nudge, driver.Sent().end());
+    EXPECT_EQ(nudge->bytes.size(), 64u);
+    EXPECT_EQ(0, std::memcmp(nudge->bytes.data(), kStationA, 6));
+    EXPECT_EQ(nudge->bytes[14], 0x45);
 }
 
 TEST_F(DeviceTest, NewChipTakesThreeTriesAndKnownPrefixes)
