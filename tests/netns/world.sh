@@ -76,10 +76,15 @@ sim_log=$work/plcsim.log
 [ -n "$state_dir" ] || state_dir=$work/state
 mkdir -p "$state_dir"
 sim_pid=
+cmd_pid=
 
 cleanup() {
     local rc=$?
     trap - EXIT INT TERM
+    if [ -n "$cmd_pid" ] && kill -0 "$cmd_pid" 2>/dev/null; then
+        kill -TERM "$cmd_pid" 2>/dev/null
+        wait "$cmd_pid" 2>/dev/null
+    fi
     if [ -n "$sim_pid" ] && kill -0 "$sim_pid" 2>/dev/null; then
         kill -TERM "$sim_pid" 2>/dev/null
         for _ in $(seq 1 50); do kill -0 "$sim_pid" 2>/dev/null || break; sleep 0.1; done
@@ -152,4 +157,16 @@ EOF
     exit $?
 fi
 
-ip netns exec "$pc_ns" "$@"
+# In the background and waited for, so that a signal to this shell runs the cleanup at once
+# (bash holds traps until a foreground child ends); stdin stays the caller's.
+exec 3<&0
+ip netns exec "$pc_ns" "$@" <&3 3<&- &
+cmd_pid=$!
+wait "$cmd_pid"
+rc=$?
+cmd_pid=
+if [ $rc -ne 0 ] && [ $no_sim = 0 ] && [ -s "$sim_log" ]; then
+    echo "world.sh: command failed ($rc); last lines of the plcsim log:" >&2
+    tail -n 30 "$sim_log" >&2
+fi
+exit $rc
