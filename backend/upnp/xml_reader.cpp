@@ -198,7 +198,7 @@ private:
             }
             switch (t.kind) {
             case Tok::End:
-                finalCode();
+                Finish();
                 return true;
             case Tok::TagEnd:
             case Tok::EmptyEnd:
@@ -220,7 +220,7 @@ private:
         }
     }
 
-    void finalCode()
+    void Finish()
     {
         if (result_) {
             result_->code = warned_ ? kXmlWarnUnmatchedEnd : kXmlOk;
