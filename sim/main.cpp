@@ -58,15 +58,16 @@ int Usage()
     return 2;
 }
 
-// Only HomePlug AV frames and IPv4 frames (the wake-up frames) reach the simulator.
+// Only HomePlug AV frames, IPv4 frames (the wake-up frames) and ARP reach the simulator.
 bool AttachFilter(int fd)
 {
     sock_filter code[] = {
-        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 12),                       // ethertype
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kEtherTypeHomePlugAv, 1, 0),  // 0x88E1: keep
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ETH_P_IP, 0, 1),           // 0x0800: keep
-        BPF_STMT(BPF_RET | BPF_K, 0xFFFF),                             // keep
-        BPF_STMT(BPF_RET | BPF_K, 0),                                  // drop
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 12),                            // ethertype
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kEtherTypeHomePlugAv, 2, 0),  // 0x88E1: keep
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kEtherTypeIpv4, 1, 0),        // 0x0800: keep
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kEtherTypeArp, 0, 1),         // 0x0806: keep
+        BPF_STMT(BPF_RET | BPF_K, 0xFFFF),                                  // keep
+        BPF_STMT(BPF_RET | BPF_K, 0),                                       // drop
     };
     sock_fprog prog{uint16_t(sizeof code / sizeof code[0]), code};
     return setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &prog, sizeof prog) == 0;

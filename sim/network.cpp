@@ -234,6 +234,10 @@ void Network::HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::
         if (Adapter* a = Find(dest)) verbose_(a->spec.label + " <- wake-up frame (" + std::to_string(len) + " bytes)");
         return;
     }
+    if (type == kEtherTypeArp) {
+        AnswerArp(r, src, now, out);
+        return;
+    }
     if (type != kEtherTypeHomePlugAv) return;
     const uint8_t mmv = r.u8(kOffMmv);
     const uint16_t mmtype = r.u16le(kOffMmType);
@@ -260,6 +264,41 @@ void Network::HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::
         return;
     }
     Answer(*a, frame, len, src, mmv, mmtype, now, out);
+}
+
+// Extenders own their IPv4 address on the LAN and answer ARP for it, as any host does; a PC that
+// probes for a free address finds theirs taken.
+void Network::AnswerArp(Reader& r, const Mac& src, TimePoint now, std::vector<Outgoing>& out)
+{
+    constexpr size_t kHtype = 14, kPtype = 16, kHlen = 18, kPlen = 19, kOper = 20, kSha = 22, kSpa = 28,
+                     kTpa = 38;
+    const uint16_t htype = r.u16be(kHtype), ptype = r.u16be(kPtype), oper = r.u16be(kOper);
+    const uint8_t hlen = r.u8(kHlen), plen = r.u8(kPlen);
+    const Mac sha = r.mac(kSha);
+    const Bytes spa = r.bytes(kSpa, 4), tpa = r.bytes(kTpa, 4);
+    if (!r.ok() || htype != 1 || ptype != kEtherTypeIpv4 || hlen != 6 || plen != 4 || oper != 1) return;
+    const uint32_t target = uint32_t(tpa[0]) << 24 | uint32_t(tpa[1]) << 16 | uint32_t(tpa[2]) << 8 | tpa[3];
+    for (Adapter& a : adapters_) {
+        if (!a.ext.present || a.ext.ip != target || !Member(a) || a.silent(now) || a.spec.faults.noAnswer) continue;
+        Bytes f;
+        Writer w(f);
+        w.bytes(kOffDest, src);
+        w.bytes(kOffSrc, a.spec.mac);
+        w.u16be(kOffEtherType, kEtherTypeArp);
+        w.u16be(kHtype, 1);
+        w.u16be(kPtype, kEtherTypeIpv4);
+        w.u8(kHlen, 6);
+        w.u8(kPlen, 4);
+        w.u16be(kOper, 2);
+        w.bytes(kSha, a.spec.mac);
+        w.bytes(kSpa, tpa.data(), 4);
+        w.bytes(kTpa - 6, sha);
+        w.bytes(kTpa, spa.data(), 4);
+        f.resize(kMinFrame, 0);
+        verbose_("arp " + a.spec.label + ": " + std::to_string(tpa[0]) + "." + std::to_string(tpa[1]) + "." +
+                 std::to_string(tpa[2]) + "." + std::to_string(tpa[3]) + " is at " + MacText(a.spec.mac));
+        out.push_back({Outgoing::Raw, now, std::move(f)});
+    }
 }
 
 void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& requester, uint8_t mmv,

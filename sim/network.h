@@ -98,6 +98,7 @@ private:
 
     void Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& requester, uint8_t mmv,
                 uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out);
+    void AnswerArp(Reader& r, const Mac& src, TimePoint now, std::vector<Outgoing>& out);
     void Restart(Adapter& a, TimePoint now);
     void ApplyMarker(Adapter& a);
     void Persist(Adapter& a);

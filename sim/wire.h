@@ -16,6 +16,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr uint16_t kEtherTypeHomePlugAv = 0x88E1;
 constexpr uint16_t kEtherTypeIpv4 = 0x0800;
+constexpr uint16_t kEtherTypeArp = 0x0806;
 constexpr Mac kLocalManagementMac = {0x00, 0xB0, 0x52, 0x00, 0x00, 0x01};
 constexpr Mac kBroadcastMac = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr std::array<uint8_t, 3> kVendorOui = {0x00, 0xB0, 0x52};

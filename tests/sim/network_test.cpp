@@ -552,6 +552,28 @@ configured = no
     EXPECT_EQ(out[0].bytes[15], 1);
     ASSERT_EQ(udp(0x70, ext, {0xFF, 1, 0}).size(), 1u);
     EXPECT_FALSE(A(ext).ledOn);
+    // The extender answers ARP for its (new) address from its own MAC; nobody answers for others.
+    auto arp = [&](const std::array<uint8_t, 4>& ip) {
+        Bytes f;
+        Writer w(f);
+        w.bytes(0, kBroadcastMac);
+        w.bytes(6, kPc);
+        w.u16be(12, 0x0806);
+        for (uint8_t b : {0, 1, 8, 0, 6, 4, 0, 1}) f.push_back(b);
+        f.insert(f.end(), kPc.begin(), kPc.end());
+        for (uint8_t b : {192, 168, 1, 10}) f.push_back(b);
+        f.insert(f.end(), 6, 0);
+        f.insert(f.end(), ip.begin(), ip.end());
+        return Send(f);
+    };
+    const auto reply = arp({192, 168, 1, 77});
+    ASSERT_EQ(reply.size(), 1u);
+    Reader ar(reply[0].bytes.data(), reply[0].bytes.size());
+    EXPECT_EQ(ar.mac(6), ext);
+    EXPECT_EQ(ar.u16be(20), 2);
+    EXPECT_EQ(ar.mac(22), ext);
+    EXPECT_EQ(ar.mac(32), kPc);
+    EXPECT_TRUE(arp({169, 254, 1, 5}).empty());
     // Requests for another target, replies and malformed datagrams are ignored.
     EXPECT_TRUE(udp(0x60, kOlder, {0xFF, 1, 0}).empty());
     std::vector<Outgoing> none;
