@@ -5,44 +5,38 @@
 #include "platform/process.h"
 #include "platform/runtime_dir.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// The backend outlives plexctl. It must not keep plexctl's standard streams:
-// a script reading plexctl's output through a pipe would wait for the
-// backend to end. The streams are pointed at /dev/null while it is launched.
-class QuietStreamsForChild {
-public:
-    QuietStreamsForChild()
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (null < 0)
-            return;
-        for (int fd = 0; fd < 3; ++fd) {
-            saved_[fd] = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-            if (saved_[fd] >= 0)
+// The backend outlives plexctl, so it is started from a helper process in a
+// session of its own with its standard streams on /dev/null: a script that
+// reads plexctl's output through a pipe must not wait for the backend to end,
+// and a Ctrl-C or hang-up meant for plexctl must not reach the backend.
+bool StartDetachedBackend()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t helper = ::fork();
+    if (helper < 0)
+        return StartBackend();
+    if (helper == 0) {
+        ::setsid();
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0)
+            for (int fd = 0; fd < 3; ++fd)
                 ::dup2(null, fd);
-        }
-        ::close(null);
+        ::_exit(StartBackend() ? 0 : 1);
     }
-    ~QuietStreamsForChild()
-    {
-        for (int fd = 0; fd < 3; ++fd) {
-            if (saved_[fd] >= 0) {
-                ::dup2(saved_[fd], fd);
-                ::close(saved_[fd]);
-            }
-        }
+    int status = 0;
+    while (::waitpid(helper, &status, 0) < 0 && errno == EINTR) {
     }
-
-private:
-    int saved_[3] = {-1, -1, -1};
-};
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace
 
@@ -56,11 +50,7 @@ int EnsureBackend()
     }
     if (bPipeTryConnect())
         return 0;
-    bool launched;
-    {
-        QuietStreamsForChild quiet;
-        launched = StartBackend();
-    }
+    const bool launched = StartDetachedBackend();
     if (!launched && !bPipeTryConnect()) {
         std::fprintf(stderr, "plexctl: no backend is running and %s/Plexard cannot be started\n",
                      platform::OwnProgramDir().c_str());
