@@ -4,13 +4,22 @@
 #include <cstring>
 #include <string>
 
+#include "backend/wireless/extender.h"
 #include "backend/wireless/soap_reply.h"
 #include "backend/wireless/soap_transport.h"
 
 namespace {
 
-// Tells how many extenders the last discovery found; empty until installed.
+// Tells how many extenders the last discovery found; empty means the extender list.
 std::function<size_t()> g_extender_count;
+
+size_t ExtenderListCount()
+{
+    if (g_extender_count)
+        return g_extender_count();
+    const int count = extender::ExtenderCount();
+    return count > 0 ? static_cast<size_t>(count) : 0;
+}
 
 // Host of the router reads, set by the router search.
 char g_router_address[32];
@@ -105,7 +114,7 @@ SoapWriteRequest SoapWriteRequestFor(SoapWriteOp op, const WirelessSettingsBlock
 
 int SoapWrite(SoapWriteOp op, const WirelessSettingsBlock& block)
 {
-    if (!g_extender_count || g_extender_count() == 0)
+    if (ExtenderListCount() == 0)
         return 0;
     const std::string host = FieldText(block.address);
     if (host.empty())

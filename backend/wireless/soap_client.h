@@ -28,9 +28,9 @@ enum class SoapWriteOp {
     SetWlanWpa2ByPassphrase,  // SetWLANWPAPSKByPassphrase for "WPA2-PSK" and "WPA-PSK/WPA2-PSK"
 };
 
-// Writes are refused while the last extender discovery found nothing. The
-// discovery installs the function that tells how many it found; until then the
-// list counts as empty.
+// Writes are refused while the last extender discovery found nothing. By
+// default the count is that of the extender list; tests put their own source
+// here, and nullptr restores the default.
 void SoapSetExtenderCountSource(std::function<size_t()> source);
 
 // The request a write sends: action, service, header and parameters in order.

@@ -143,7 +143,7 @@ TEST_F(SoapExchange, RefusedWritesSendNothing)
 
     SoapSetExtenderCountSource([] { return size_t{0}; });
     EXPECT_EQ(SoapWrite(SoapWriteOp::ConfigurationStarted, b), 0);
-    SoapSetExtenderCountSource(nullptr);
+    SoapSetExtenderCountSource(nullptr);  // the extender list itself: no discovery ran
     EXPECT_EQ(SoapWrite(SoapWriteOp::ConfigurationStarted, b), 0);
 
     SoapSetExtenderCountSource([] { return size_t{3}; });
