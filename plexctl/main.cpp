@@ -25,7 +25,8 @@ void PrintOverview(FILE* to)
         "  --json         machine-readable output, for commands whose reply carries data\n"
         "  -h, --help     this text, or a command's own help\n\n"
         "MAC addresses are written AA:BB:CC:DD:EE:FF, AA-BB-CC-DD-EE-FF or AABBCCDDEEFF.\n"
-        "Passwords and keys are read from standard input or files, never from arguments.\n\n"
+        "Device and network passwords, Wi-Fi passphrases and keys are read from standard\n"
+        "input or files, never from arguments.\n\n"
         "Exit status: 0 success, 1 the command failed, 2 usage error (nothing was sent),\n"
         "3 the backend is unreachable.\n";
     std::fputs(text.c_str(), to);
