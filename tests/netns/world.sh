@@ -51,11 +51,7 @@ if [ $no_sim = 0 ]; then
     [ -n "$net_file" ] || { echo "world.sh: --net FILE is required (or --no-sim)" >&2; exit 2; }
     [ -r "$net_file" ] || { echo "world.sh: cannot read network file $net_file" >&2; exit 2; }
     net_file=$(cd "$(dirname "$net_file")" && pwd)/$(basename "$net_file")
-    if [ -z "$plcsim" ]; then
-        for c in "$repo/build/bin/plcsim" /tmp/build-*/bin/plcsim; do
-            if [ -x "$c" ]; then plcsim=$c; break; fi
-        done
-    fi
+    [ -n "$plcsim" ] || plcsim=$repo/build/bin/plcsim
     [ -n "$plcsim" ] && [ -x "$plcsim" ] || {
         echo "world.sh: plcsim not found; build it or pass --plcsim PATH (or PLCSIM=...)" >&2
         exit 2
