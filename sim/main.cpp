@@ -1,6 +1,7 @@
 // plcsim: emulates a powerline network on one Ethernet interface.
 //   plcsim --iface IF --net FILE [--state-dir DIR] [--verbose]
 //   plcsim --net FILE --check        (parse the description, print it, exit)
+// SIGHUP re-reads FILE for faults and rates; SIGTERM and SIGINT end it.
 #include <arpa/inet.h>
 #include <linux/filter.h>
 #include <linux/if_ether.h>
@@ -193,6 +194,7 @@ int main(int argc, char** argv)
     sigemptyset(&mask);
     sigaddset(&mask, SIGTERM);
     sigaddset(&mask, SIGINT);
+    sigaddset(&mask, SIGHUP);
     sigprocmask(SIG_BLOCK, &mask, nullptr);
     platform::UniqueFd sigFd(signalfd(-1, &mask, SFD_CLOEXEC));
 
@@ -259,8 +261,19 @@ int main(int argc, char** argv)
         if (fds[0].revents & POLLIN) {
             signalfd_siginfo si{};
             if (read(sigFd.get(), &si, sizeof si) < 0) {}
-            std::printf("plcsim: stopping (signal %u)\n", si.ssi_signo);
-            return 0;
+            if (si.ssi_signo == SIGHUP) {
+                // A test changes faults or rates between two scans by rewriting the file.
+                NetworkSpec fresh;
+                if (LoadDescription(netFile, &fresh, &err)) {
+                    const size_t n = net.Reload(fresh);
+                    std::printf("plcsim: reloaded faults and rates of %zu adapters from %s\n", n, netFile.c_str());
+                } else {
+                    std::printf("plcsim: reload refused, keeping the running network: %s\n", err.c_str());
+                }
+            } else {
+                std::printf("plcsim: stopping (signal %u)\n", si.ssi_signo);
+                return 0;
+            }
         }
         if (fds[1].revents & POLLIN) {
             for (;;) {

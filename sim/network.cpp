@@ -146,6 +146,20 @@ Network::Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log,
     for (Adapter& a : adapters_) Persist(a);
 }
 
+size_t Network::Reload(const NetworkSpec& fresh)
+{
+    size_t n = 0;
+    for (const DeviceSpec& d : fresh.devices) {
+        Adapter* a = Find(d.mac);
+        if (!a) continue;
+        a->spec.faults = d.faults;
+        a->spec.tx = d.tx;
+        a->spec.rx = d.rx;
+        ++n;
+    }
+    return n;
+}
+
 Adapter* Network::Find(const Mac& mac)
 {
     for (Adapter& a : adapters_)

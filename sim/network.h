@@ -73,6 +73,10 @@ public:
     // Feeds one UDP datagram received on the extender port.
     void HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std::vector<Outgoing>& out);
 
+    // Takes faults and rates from a fresh reading of the description, for the adapters it still
+    // names by MAC; blocks, keys and LEDs stay as they are. Returns how many adapters it updated.
+    size_t Reload(const NetworkSpec& fresh);
+
     std::vector<Adapter>& adapters() { return adapters_; }
     const NetworkSpec& spec() const { return spec_; }
     Adapter* Find(const Mac& mac);

@@ -254,6 +254,20 @@ refuse = 0xA000, 0xA01C
     EXPECT_EQ(One(Request(kLocal, 0xA038))[38], 9);
 }
 
+TEST_F(SimNetwork, ReloadChangesFaultsAndRatesOnly)
+{
+    Bytes img = A(kOlder).image;
+    std::string text = kNet;
+    text.replace(text.find("tx = 151"), 8, "tx = 9\nbusy-user-id = yes");
+    NetworkSpec fresh;
+    std::string err;
+    ASSERT_TRUE(ParseDescription(text, "t", &fresh, &err)) << err;
+    EXPECT_EQ(net->Reload(fresh), 4u);
+    EXPECT_EQ(One(Request(kOlder, 0xA024, ReadModule(1024, 116)))[20], 0x50);
+    EXPECT_EQ(One(Request(kLocal, 0xA038))[39 + 13], 9);
+    EXPECT_EQ(A(kOlder).image, img);
+}
+
 TEST_F(SimNetwork, ReadsAndLedProbes)
 {
     // Older layout through the read-module message.
