@@ -7,7 +7,7 @@ BUILD=${1:?build dir}; SECONDS_EACH=${2:-5}
 shopt -s nullglob
 status=0
 for target in "$BUILD"/fuzz/*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
   corpus=fuzz/corpus/$name
   mkdir -p "$corpus"
