@@ -161,6 +161,7 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
         else if (v != "no") f.truncateTo = size_t(ParseInt(v, 15, 1513));
     } else if (key == "busy-user-id") f.busyUserId = ParseBool(v);
     else if (key == "no-station-list") f.noStationList = ParseBool(v);
+    else if (key == "list-self") f.listSelf = ParseBool(v);
     else if (key == "drop-write") f.dropWriteAt = ParseInt(v, 0, 20480);
     else if (key == "refuse") {
         std::istringstream items(v);

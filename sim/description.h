@@ -26,6 +26,7 @@ struct Faults {
     bool noStationList = false;    // network information lists no network
     long dropWriteAt = -1;         // write pieces at this offset vanish unanswered
     std::vector<uint16_t> refuse;  // requests of these types are answered with a failure status
+    bool listSelf = false;         // the station list names the answering adapter too
 };
 
 struct Extender {

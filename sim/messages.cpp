@@ -95,6 +95,7 @@ bool Network::OnNetworkInfo(Exchange& x)
     // Stations: every other adapter holding the same NMK and not restarting (one that merely
     // ignores management messages is still on the powerline).
     std::vector<const Adapter*> stations;
+    if (me.spec.faults.listSelf) stations.push_back(&me);
     const Adapter* cco = Local();
     for (const Adapter& a : adapters_)
         if (&a != &me && a.nmk() == me.nmk() && !a.silent(x.now)) stations.push_back(&a);
@@ -105,7 +106,9 @@ bool Network::OnNetworkInfo(Exchange& x)
     const Mac ccoMac = cco && (meCco || cco->nmk() == me.nmk()) ? cco->spec.mac : me.spec.mac;
     auto rates = [&](const Adapter& s, int* tx, int* rx) {
         // Rates are described from the local adapter's side; a remote sees the local one mirrored.
-        if (s.spec.role == Role::Local) {
+        if (&s == &me) {
+            *tx = *rx = 0;
+        } else if (s.spec.role == Role::Local) {
             *tx = me.spec.rx;
             *rx = me.spec.tx;
         } else {

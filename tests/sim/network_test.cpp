@@ -187,6 +187,14 @@ TEST_F(SimNetwork, StationListsInBothForms)
     EXPECT_EQ(v0[54 + 13], 255);  // one byte holds no more
     EXPECT_EQ(v0.size(), 69u);
 
+    std::string text = kNet;
+    text.replace(text.find("name = Office"), 13, "name = Office\nlist-self = yes");
+    Make(text);
+    const Bytes self = One(Request(kLocal, 0xA038));
+    ASSERT_EQ(self[38], 3);
+    EXPECT_EQ(Reader(self.data(), self.size()).mac(39), kLocal);
+    Make(kNet);
+
     const Bytes v1 = One(Request(kLocal, 0xA138, {}, 1));
     EXPECT_EQ(v1[14], 1);
     EXPECT_EQ(v1[15] | v1[16] << 8, 0xA039);
