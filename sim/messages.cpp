@@ -17,6 +17,7 @@ constexpr size_t kVerUpgradeable = kVerText + kVerTextSize;  // 87: the frame ru
 // Network information, MMV 0.
 constexpr size_t kNi0Networks = 20, kNi0Nid = 21, kNi0Snid = 28, kNi0Tei = 29, kNi0Role = 30, kNi0CcoMac = 31,
                  kNi0CcoTei = 37, kNi0Count = 38, kNi0Entries = 39, kNi0EntrySize = 15;
+constexpr size_t kNi0StaTei = 6, kNi0Bridged = 7, kNi0Tx = 13, kNi0Rx = 14;  // within an entry
 // Network information, MMV 1.
 constexpr size_t kNi1Networks = 27, kNi1Nid = 28, kNi1Snid = 37, kNi1Tei = 38, kNi1Role = 43, kNi1CcoMac = 44,
                  kNi1CcoTei = 50, kNi1Count = 54, kNi1Entries = 60, kNi1EntrySize = 24;
@@ -131,10 +132,10 @@ bool Network::OnNetworkInfo(Exchange& x)
             int tx, rx;
             rates(*stations[i], &tx, &rx);
             w.bytes(e, stations[i]->spec.mac);
-            w.u8(e + 6, stations[i]->tei);
-            // bridged MAC (e+7..12) left zero: no host learnt behind the station
-            w.u8(e + 13, uint8_t(std::min(tx, 255)));
-            w.u8(e + 14, uint8_t(std::min(rx, 255)));
+            w.u8(e + kNi0StaTei, stations[i]->tei);
+            w.bytes(e + kNi0Bridged, Mac{});  // no host learnt behind the station
+            w.u8(e + kNi0Tx, uint8_t(std::min(tx, 255)));
+            w.u8(e + kNi0Rx, uint8_t(std::min(rx, 255)));
             list += " " + stations[i]->spec.label + "(" + std::to_string(std::min(tx, 255)) + "/" +
                     std::to_string(std::min(rx, 255)) + ")";
         }
@@ -157,7 +158,7 @@ bool Network::OnNetworkInfo(Exchange& x)
             w.u8(e + kNi1Coupling, 0);
             w.u16le(e + kNi1Rx, uint16_t(rx));
             w.u16le(e + kNi1Rx + 2, 0);
-            (void)kNi1Bridged;
+            w.bytes(e + kNi1Bridged, Mac{});  // no host learnt behind the station
             list += " " + stations[i]->spec.label + "(" + std::to_string(tx) + "/" + std::to_string(rx) + ")";
         }
         x.cnf.resize(std::max(x.cnf.size(), kNi1Entries + stations.size() * kNi1EntrySize), 0);
