@@ -1,6 +1,7 @@
 #include "handlers.h"
 
 #include "backend/engine/keys.h"
+#include "backend/scan.h"
 #include "backend/wireless/wep_keys.h"
 
 #include <array>
@@ -85,7 +86,6 @@ bool InstallHandler(uint32_t code, Handler handler)
     return true;
 }
 
-uint32_t HandleScan(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleFindRouter(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSharedFolders(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleGetWireless(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
@@ -101,6 +101,16 @@ uint32_t HandleFactoryReset(const pipe_command&, std::span<uint8_t>) { return No
 uint32_t HandleReloadExtender(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleLedByParameters(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSetDeviceKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
+
+uint32_t HandleScan(const pipe_command&, std::span<uint8_t> reply)
+{
+    // The count carries the outcome; the status is always a success.
+    DeviceTable table;
+    scan::ScanDevices(&table);
+    if (reply.size() >= offsetof(PipeReplyScan, table) + sizeof table)
+        std::memcpy(reply.data() + offsetof(PipeReplyScan, table), &table, sizeof table);
+    return PIPE_STATUS_OK;
+}
 
 uint32_t HandleCheckPassword(const pipe_command& request, std::span<uint8_t>)
 {
