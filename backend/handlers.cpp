@@ -86,19 +86,11 @@ bool InstallHandler(uint32_t code, Handler handler)
     return true;
 }
 
-uint32_t HandleFindRouter(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleSharedFolders(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleGetWireless(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleUsbTypes(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSetDeviceName(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSetNetworkKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSetQos(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSetLed(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleWirelessOpen(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleWirelessWep(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleWirelessWpa(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleFactoryReset(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleReloadExtender(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleLedByParameters(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 uint32_t HandleSetDeviceKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 

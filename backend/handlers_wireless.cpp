@@ -1,0 +1,137 @@
+// Handlers of the router and extender commands: router search, the reads by
+// address, the wireless writes and the reload.
+#include "handlers.h"
+
+#include "backend/engine/settings.h"
+#include "backend/scan.h"
+#include "backend/wireless/flows.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+template <size_t N>
+std::string_view FieldText(const char (&field)[N])
+{
+    return std::string_view(field, ::strnlen(field, N));
+}
+
+template <typename Payload>
+bool Fits(std::span<uint8_t> reply, size_t offset)
+{
+    return reply.size() >= offset + sizeof(Payload);
+}
+
+// PLEXARD_WIRELESS_PAUSE_MS shortens the pause before the reload (tests);
+// unset or malformed keeps the system's 3000 ms.
+int ReloadPauseMs()
+{
+    const char* value = std::getenv("PLEXARD_WIRELESS_PAUSE_MS");
+    if (value == nullptr || *value == '\0')
+        return flows::kReloadPauseMs;
+    char* end = nullptr;
+    const long ms = std::strtol(value, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > flows::kReloadPauseMs)
+        return flows::kReloadPauseMs;
+    return static_cast<int>(ms);
+}
+
+// The mark needs the device table of the last scan, which only the backend
+// holds; the pause may be shortened for tests.
+void InstallFlowHooksOnce()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    flows::SetMark([](const char* macText) {
+        return engine::MarkWirelessConfigured(scan::LastDeviceList(), macText);
+    });
+    if (const int pause = ReloadPauseMs(); pause != flows::kReloadPauseMs) {
+        flows::Hooks hooks;
+        hooks.mark = [](const char* macText) {
+            return engine::MarkWirelessConfigured(scan::LastDeviceList(), macText);
+        };
+        hooks.pause = [pause](int) { std::this_thread::sleep_for(std::chrono::milliseconds(pause)); };
+        flows::SetHooks(std::move(hooks));
+    }
+}
+
+uint32_t Status(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
+
+uint32_t Write(flows::WirelessWrite kind, const pipe_command& request)
+{
+    InstallFlowHooksOnce();
+    return Status(flows::RunWirelessWrite(kind, FieldText(request.mac_text), request.wireless));
+}
+
+}  // namespace
+
+uint32_t HandleFindRouter(const pipe_command&, std::span<uint8_t> reply)
+{
+    const uint32_t count = flows::FindRouter();
+    if (count == 0)
+        return PIPE_STATUS_FAILED;
+    if (reply.size() >= sizeof(PipeReplyRouter)) {
+        std::memcpy(reply.data() + offsetof(PipeReplyRouter, count), &count, sizeof count);
+        std::memcpy(reply.data() + offsetof(PipeReplyRouter, router), &flows::LastRouterRecord(),
+                    sizeof(RouterRecord));
+    }
+    return PIPE_STATUS_OK;
+}
+
+uint32_t HandleSharedFolders(const pipe_command& request, std::span<uint8_t> reply)
+{
+    if (!Fits<SharedFolderTable>(reply, offsetof(PipeReplySharedFolders, table)))
+        return PIPE_STATUS_FAILED;
+    // Built aside and copied whole: the reply buffer has no alignment promise.
+    static SharedFolderTable table;
+    std::memset(&table, 0, sizeof table);
+    const int result = flows::ReadSharedFolders(FieldText(request.host), &table);
+    if (result == 1)
+        std::memcpy(reply.data() + offsetof(PipeReplySharedFolders, table), &table, sizeof table);
+    return Status(result);
+}
+
+uint32_t HandleGetWireless(const pipe_command& request, std::span<uint8_t> reply)
+{
+    WirelessReadBlock block;
+    flows::ReadWireless(FieldText(request.host), &block);
+    if (Fits<WirelessReadBlock>(reply, offsetof(PipeReplyWireless, block)))
+        std::memcpy(reply.data() + offsetof(PipeReplyWireless, block), &block, sizeof block);
+    return PIPE_STATUS_OK;   // a silent device gives an empty block, not a failure
+}
+
+uint32_t HandleUsbTypes(const pipe_command& request, std::span<uint8_t> reply)
+{
+    char text[USB_TYPES_TEXT_SIZE] = {};
+    const int result = flows::ReadUsbTypes(FieldText(request.host), text);
+    if (result == 1 && reply.size() >= sizeof(PipeReplyUsbTypes))
+        std::memcpy(reply.data() + offsetof(PipeReplyUsbTypes, text), text, sizeof text);
+    return Status(result);
+}
+
+uint32_t HandleWirelessOpen(const pipe_command& request, std::span<uint8_t>)
+{
+    return Write(flows::WirelessWrite::Open, request);
+}
+
+uint32_t HandleWirelessWep(const pipe_command& request, std::span<uint8_t>)
+{
+    return Write(flows::WirelessWrite::Wep, request);
+}
+
+uint32_t HandleWirelessWpa(const pipe_command& request, std::span<uint8_t>)
+{
+    return Write(flows::WirelessWrite::Wpa, request);
+}
+
+uint32_t HandleReloadExtender(const pipe_command& request, std::span<uint8_t>)
+{
+    return Status(flows::ReloadExtender(FieldText(request.mac_text)));
+}
