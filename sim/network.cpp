@@ -263,12 +263,12 @@ void Network::HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::
     }
     if (mmtype & 3) return;  // only requests are answered
     if (dest == kLocalManagementMac) {
-        if (Adapter* l = Local()) Answer(*l, frame, len, src, mmv, mmtype, now, out);
+        if (Adapter* l = Local()) Answer(*l, frame, len, src, mmv, mmtype, now, out, " via 00:B0:52:00:00:01");
         return;
     }
     if (dest == kBroadcastMac) {
         for (Adapter& a : adapters_)
-            if (Member(a)) Answer(a, frame, len, src, mmv, mmtype, now, out);
+            if (Member(a)) Answer(a, frame, len, src, mmv, mmtype, now, out, " via broadcast");
         return;
     }
     Adapter* a = Find(dest);
@@ -316,12 +316,12 @@ void Network::AnswerArp(Reader& r, const Mac& src, TimePoint now, std::vector<Ou
 }
 
 void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& requester, uint8_t mmv,
-                     uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out)
+                     uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out, const char* via)
 {
     const std::string who = a.spec.label + " " + MacText(a.spec.mac);
     auto it = handlers_.find(mmtype);
     const std::string req = Hex16(mmtype) + (it != handlers_.end() ? std::string(" ") + it->second.second : "") +
-                            " (MMV " + std::to_string(mmv) + ")";
+                            " (MMV " + std::to_string(mmv) + ")" + via;
     if (a.silent(now)) {
         verbose_(who + " <- " + req + ": restarting, no answer");
         return;

@@ -101,7 +101,7 @@ private:
     using Handler = bool (Network::*)(Exchange&);   // false: no answer
 
     void Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& requester, uint8_t mmv,
-                uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out);
+                uint16_t mmtype, TimePoint now, std::vector<Outgoing>& out, const char* via = "");
     void AnswerArp(Reader& r, const Mac& src, TimePoint now, std::vector<Outgoing>& out);
     void Restart(Adapter& a, TimePoint now);
     void ApplyMarker(Adapter& a);
