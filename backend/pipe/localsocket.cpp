@@ -21,9 +21,24 @@ void LocalSocketThread::stop()
     wait();   // unbounded: the reader only ever waits in poll() with the stop event in its set
 }
 
+void LocalSocketThread::recordTaken()
+{
+    queued_.fetch_sub(1);
+    room_.set();
+}
+
 void LocalSocketThread::run()
 {
     for (;;) {
+        if (queued_.load() >= MAX_QUEUED) {
+            // Reset first, check again, then wait: a record taken in between
+            // either shows in the count or sets the event after the reset.
+            room_.reset();
+            if (queued_.load() >= MAX_QUEUED &&
+                platform::WaitFd(room_.fd(), POLLIN, -1, stop_.fd()) != platform::IoResult::Ok)
+                return;   // stopped
+            continue;
+        }
         pipe_command record;
         std::memset(&record, 0, sizeof record);
         size_t got = 0;
@@ -32,6 +47,7 @@ void LocalSocketThread::run()
         const platform::IoResult r =
             platform::RecvRecord(fd_, &record, sizeof record, &got, &truncated, -1, stop_.fd());
         if (r == platform::IoResult::Ok) {
+            queued_.fetch_add(1);
             emit readyData(record);   // queued: the receiver gets its own copy
             continue;
         }
@@ -76,6 +92,8 @@ void LocalSocket::close()
 
 void LocalSocket::slot_readyData(pipe_command record)
 {
+    if (thread_ != nullptr && sender() == thread_)
+        thread_->recordTaken();
     // Records still queued from a connection that was closed meanwhile belong to
     // a client nobody answers any more: drop them.
     if (isOpen())

@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QThread>
+#include <atomic>
 
 Q_DECLARE_METATYPE(pipe_command)
 
@@ -23,6 +24,13 @@ public:
 
     // Sets the stop event and waits for run() to end.
     void stop();
+    // The consumer took one record handed out by readyData().
+    void recordTaken();
+
+    // Records handed out but not yet taken, at most. A client that sends
+    // without reading its replies is then held back by its own socket instead
+    // of piling up copies in the event queue; far above any real burst.
+    static constexpr int MAX_QUEUED = 1024;
 
 signals:
     void readyData(pipe_command record);
@@ -33,6 +41,8 @@ protected:
 private:
     const int fd_;
     platform::EventFd stop_;
+    std::atomic<int> queued_ {0};
+    platform::EventFd room_;   // set when a record was taken
 };
 
 class LocalSocket : public QObject {
