@@ -230,7 +230,7 @@ bool ParseDescription(const std::string& text, const std::string& origin, Networ
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
-    enum { None, Network, Device } section = None;
+    enum { None, Network, Device, Router } section = None;
     int deviceLine = 0;
     try {
         auto finish = [&] {
@@ -260,6 +260,14 @@ bool ParseDescription(const std::string& text, const std::string& origin, Networ
                     d.label = Trim(inner.substr(6));
                     if (d.label.empty()) d.label = "device" + std::to_string(net.devices.size() + 1);
                     net.devices.push_back(d);
+                } else if (inner.rfind("router", 0) == 0 &&
+                           (inner.size() == 6 || inner[6] == ' ' || inner[6] == '\t')) {
+                    section = Router;
+                    RouterSection r;
+                    r.line = lineNo;
+                    r.label = Trim(inner.substr(6));
+                    if (r.label.empty()) r.label = "router" + std::to_string(net.routers.size() + 1);
+                    net.routers.push_back(r);
                 } else {
                     Fail("unknown section [" + inner + "]");
                 }
@@ -274,6 +282,8 @@ bool ParseDescription(const std::string& text, const std::string& origin, Networ
             if (key.empty()) Fail("empty key");
             if (section == None) Fail("key \"" + key + "\" outside a section");
             if (section == Network) SetNetworkKey(net, key, value);
+            else if (section == Router) net.routers.back().keys.push_back({lineNo, key, value});
+            else if (key.rfind("soap", 0) == 0) net.devices.back().soap.push_back({lineNo, key, value});
             else SetDeviceKey(net.devices.back(), key, value);
         }
         finish();

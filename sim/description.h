@@ -46,6 +46,19 @@ struct QosSpec {
     std::vector<std::pair<Mac, uint8_t>> macs;         // destination MAC, priority
 };
 
+// Keys that the SOAP service (sim/soap_service.h) reads and checks itself, kept as written:
+// the "soap..." keys of a device section and every key of a [router LABEL] section.
+struct RawKey {
+    int line = 0;
+    std::string key, value;
+};
+
+struct RouterSection {
+    int line = 0;
+    std::string label;
+    std::vector<RawKey> keys;
+};
+
 struct DeviceSpec {
     int line = 0;                  // where the section starts, for messages
     std::string label;
@@ -68,6 +81,7 @@ struct DeviceSpec {
     QosSpec qos;
     Extender extender;
     Faults faults;
+    std::vector<RawKey> soap;      // "soap..." keys, for the SOAP service
 };
 
 struct NetworkSpec {
@@ -76,6 +90,7 @@ struct NetworkSpec {
     int udpDelayMs = 200;          // extender discovery replies leave this much later
     int udpCommandDelayMs = 1500;  // replies to the other extender requests
     std::vector<DeviceSpec> devices;
+    std::vector<RouterSection> routers;   // routers on the LAN, for the SOAP service
 
     const DeviceSpec* local() const;
 };
