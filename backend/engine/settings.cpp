@@ -79,11 +79,17 @@ bool LoadContainer(const uint8_t mac[6], size_t reach, ContainerLayout* layout)
            layout->total >= reach;
 }
 
+// The commit is attempted even after a piece went unanswered, as adapters
+// expect; but an adapter stages the pieces over the block it holds, so it may
+// accept a block that lacks the unanswered piece. Only a write whose every
+// piece was confirmed counts as done.
 int WriteAndCommit(const uint8_t mac[6])
 {
     if (WriteParamBlock(LocalDeviceMac(), mac) != PARAM_WRITE_DONE)
         return 0;
-    return CommitParamBlock(LocalDeviceMac(), mac);
+    const bool whole = LastWriteMissedPieces() == 0;
+    const int committed = CommitParamBlock(LocalDeviceMac(), mac);
+    return committed && whole ? 1 : 0;
 }
 
 // Sends a request frame up to three times, each followed by one status wait.

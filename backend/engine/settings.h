@@ -2,6 +2,10 @@
 // marker, each a read-modify-write of the device's parameter block or a
 // direct message. The operations take the device table of the last scan,
 // which tells each device's chip class and model.
+//
+// A block is written back only when it was read whole (its stored checksums
+// agree) and reaches the fields to change; an older-layout write counts as
+// done only when every piece and the commit were confirmed.
 #pragma once
 
 #include <cstddef>

@@ -112,6 +112,18 @@ TEST_F(SettingsOpsTest, LocalExtenderRenameHandsOverItsKeyAndIsNotRestarted)
     EXPECT_EQ(local.restarts, 0);
 }
 
+TEST_F(SettingsOpsTest, AnUnansweredPieceFailsTheRenameThoughTheCommitIsSent)
+{
+    // The adapter stages over the block it holds: without the piece it still
+    // finds a consistent block and confirms the commit.
+    FakeAdapter& a = Add(kStationA, OlderBlock(2048));
+    a.silentWrites = {1024};
+    table = {Record(kStationA, 1, 0, "KLB6100")};
+    EXPECT_EQ(SetDeviceName(List(), kStationA, kName), 0);
+    EXPECT_EQ(SentOf(0xA020, kStationA).size(), 1u + 3 + 1);
+    EXPECT_EQ(a.commits, 1);
+}
+
 TEST_F(SettingsOpsTest, ABlockWithAMissingPieceIsNeverWrittenBack)
 {
     FakeAdapter& a = Add(kStationA, OlderBlock(2048));
