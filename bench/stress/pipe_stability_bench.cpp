@@ -23,6 +23,7 @@
 #include "common/pipe_records.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -102,6 +104,17 @@ constexpr long RSS_BOUND_KB = 512;
 constexpr long SCAN_RSS_BOUND_KB = 1024;   // the engine keeps per-adapter state of its own
 
 bool g_allOk = true;
+
+// Interrupted (world.sh passes on its SIGTERM): end our Plexard too, or it
+// would outlive the run in a namespace that is about to go.
+volatile pid_t g_plexardPid = -1;
+
+void OnStop(int sig)
+{
+    if (g_plexardPid > 0)
+        ::kill(g_plexardPid, SIGTERM);
+    ::_exit(128 + sig);
+}
 
 void Report(const char* phase, const Usage& before, const Usage& after, long rssBoundKb)
 {
@@ -177,6 +190,9 @@ int main(int argc, char** argv)
     BenchPlexard plexard;
     if (!plexard.running())
         return Fail("cannot start Plexard");
+    g_plexardPid = plexard.pid();
+    std::signal(SIGTERM, OnStop);
+    std::signal(SIGINT, OnStop);
     std::vector<uint8_t> reply(PIPE_MAX_REPLY_SIZE + 1);
     platform::UniqueFd probe;
     Usage before, after;
