@@ -24,6 +24,7 @@
 
 #include "platform/local_socket.h"
 #include "sim/network.h"
+#include "sim/soap_peers.h"
 
 using namespace plcsim;
 
@@ -212,6 +213,12 @@ int main(int argc, char** argv)
         store = std::make_unique<StateStore>(stateDir);
     }
     Network net(spec, std::move(store), Log, Verbose);
+    // Routers and extenders with a SOAP service; ends (and removes its addresses) before net.
+    SoapPeers soap(Log, Verbose);
+    if (!soap.Start(spec, netFile, iface, stateDir, &err)) {
+        std::fprintf(stderr, "plcsim: %s\n", err.c_str());
+        return 1;
+    }
 
     platform::UniqueFd udp;
     const bool wantUdp = std::any_of(spec.devices.begin(), spec.devices.end(),
