@@ -1,0 +1,229 @@
+// One scan through a real Plexard against plcsim, per network, inside a
+// namespace world of its own: wall time next to the floor of the scan's own
+// pauses for that network, Plexard's CPU share during the scan, and its peak
+// resident memory.
+//
+//   sudo build/bench/scan_bench            # both networks
+//   sudo build/bench/scan_bench demo       # one of them (demo, sixteen)
+//
+// The floor is what the scan must wait whatever the speed of the machine:
+//   50 ms per station the local adapter lists (parsing the station list)
+// + 10 ms per device record
+// + per LED query over the LAN (KLBW4100v2, KWX6100): the 1000 ms pause after sending
+// + with wireless-class devices: one discovery's 500 ms + 300 ms pauses (every device answers)
+// + per extender moved into the PC's subnet: the 1000 ms pause after the set-address message
+// and, from the platform and the network rather than the scan's own pauses (shown apart):
+// + per moved extender: the free-address probe, 3 ARP tries 1000 ms apart without answer
+// + per LED query: the simulator's reply delay beyond the 1000 ms pause (udp-command-delay-ms)
+// Goals: wall time within 5 % + 50 ms of that floor, CPU share under 2 %, peak RSS under 20 MB.
+#include "common/pipe_records.h"
+#include "platform/local_socket.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Network {
+    const char* name;
+    const char* file;       // relative to the source tree
+    int listed;             // stations in the local adapter's list
+    int records;            // device records of the scan
+    int ledQueries;         // KLBW4100v2 / KWX6100 devices
+    int wirelessClass;      // KLBW4100*, KLU*, KWX* devices (all answer the discovery)
+    int moved;              // extenders outside the PC's subnet
+    int ledReplyDelayMs;    // the network's udp-command-delay-ms
+};
+
+// demo.net: five stations listed (the neighbour holds another key), six records; the
+// KLBW4100v2 at 169.254.1.5 is queried for its LED and moved; it and the KLU answer discovery.
+const Network kNetworks[] = {
+    {"demo", "sim/networks/demo.net", 5, 6, 1, 2, 1, 1500},
+    {"sixteen", "bench/scan/sixteen.net", 15, 16, 0, 0, 0, 1500},
+};
+
+struct Floor {
+    int own;        // the scan's own pauses
+    int platform;   // ARP probes of a free address
+    int network;    // the simulator's reply delays beyond the pauses
+    int total() const { return own + platform + network; }
+};
+
+Floor FloorOf(const Network& n)
+{
+    Floor f{};
+    f.own = n.listed * 50 + n.records * 10 + n.ledQueries * 1000 + (n.wirelessClass > 0 ? 500 + 300 : 0) +
+            n.moved * 1000;
+    f.platform = n.moved * 3 * 1000;
+    f.network = n.ledQueries * std::max(0, n.ledReplyDelayMs - 1000);
+    return f;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// utime + stime of a process, in clock ticks.
+long CpuTicks(pid_t pid)
+{
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {   // field 3 is the state
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+// Run time of all of a process's threads in nanoseconds (scheduler statistics), finer than
+// the clock ticks of /proc/<pid>/stat.
+long long RunNs(pid_t pid)
+{
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task/";
+    long long sum = 0;
+    std::string tasks;
+    if (std::FILE* ls = ::popen(("ls " + dir).c_str(), "r")) {
+        char line[64];
+        while (std::fgets(line, sizeof line, ls)) {
+            line[std::strcspn(line, "\n")] = 0;
+            sum += std::atoll(ReadFile(dir + line + "/schedstat").c_str());
+        }
+        ::pclose(ls);
+    }
+    return sum;
+}
+
+long StatusKb(pid_t pid, const char* key)
+{
+    std::istringstream in(ReadFile("/proc/" + std::to_string(pid) + "/status"));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
+    return -1;
+}
+
+int Inside(const Network& n)
+{
+    char dir[] = "/tmp/plx-scan-bench-XXXXXX";
+    if (!::mkdtemp(dir))
+        return 1;
+    const std::string runtime = dir;
+    const std::string program = std::string(PLEX_BIN_DIR) + "/Plexard";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("PLEXARD_RUNTIME_DIR", runtime.c_str(), 1);
+        const std::string log = runtime + "/plexard.log";
+        std::FILE* out = std::freopen(log.c_str(), "w", stdout);
+        (void)out;
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        ::execve(program.c_str(), argv, environ);
+        ::_exit(127);
+    }
+    platform::UniqueFd fd;
+    for (int i = 0; i < 500 && !fd.valid(); ++i) {
+        fd = platform::ConnectSeqpacket(runtime + "/PLC_Pipe_Server");
+        if (!fd.valid())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    int rc = 1;
+    if (fd.valid()) {
+        pipe_command request{};
+        request.code = PIPE_CMD_SCAN;
+        static PipeReplyScan reply;
+        const long ticksBefore = CpuTicks(pid);
+        const long long nsBefore = RunNs(pid);
+        const auto t0 = std::chrono::steady_clock::now();
+        size_t got = 0;
+        bool truncated = false;
+        const bool ok = platform::SendRecord(fd.get(), &request, sizeof request, 5000) == platform::IoResult::Ok &&
+                        platform::RecvRecord(fd.get(), &reply, sizeof reply, &got, &truncated, 60000) ==
+                            platform::IoResult::Ok &&
+                        got == sizeof reply;
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const long ticks = CpuTicks(pid) - ticksBefore;
+        const double runMs = (RunNs(pid) - nsBefore) / 1e6;
+        const double cpuMs = ticks * 1000.0 / double(::sysconf(_SC_CLK_TCK));
+        const long hwm = StatusKb(pid, "VmHWM:");
+        const Floor f = FloorOf(n);
+        const double allowed = f.total() * 1.05 + 50;
+        std::printf("%-8s records %2u  wall %7.0f ms  floor %5d ms (own pauses %d + ARP %d + sim delays %d)"
+                    "  %+6.0f ms (%+.1f %%)  %s\n",
+                    n.name, ok ? reply.table.count : 0, wallMs, f.total(), f.own, f.platform, f.network,
+                    wallMs - f.total(), 100.0 * (wallMs - f.total()) / f.total(),
+                    wallMs <= allowed ? "within 5 % + 50 ms" : "OVER 5 % + 50 ms");
+        std::printf("%-8s CPU %.0f ms of %.0f ms = %.2f %% (%s; scheduler run time %.1f ms = %.2f %%)"
+                    "  peak RSS %ld kB (%s)\n",
+                    n.name, cpuMs, wallMs, 100.0 * cpuMs / wallMs, cpuMs / wallMs < 0.02 ? "under 2 %" : "OVER 2 %",
+                    runMs, 100.0 * runMs / wallMs, hwm,
+                    hwm >= 0 && hwm < 20 * 1024 ? "under 20 MB" : "OVER 20 MB");
+        if (ok && reply.table.count != unsigned(n.records))
+            std::printf("%-8s expected %d records: the floor above does not apply\n", n.name, n.records);
+        rc = ok ? 0 : 1;
+    } else {
+        std::printf("%s: Plexard did not start\n", n.name);
+    }
+    ::kill(pid, SIGTERM);
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    std::system(("rm -rf " + runtime).c_str());
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (const char* inside = std::getenv("PLX_SCAN_BENCH_NET"); inside && std::getenv("PLX_IFACE")) {
+        for (const Network& n : kNetworks)
+            if (std::strcmp(n.name, inside) == 0)
+                return Inside(n);
+        return 2;
+    }
+    if (::geteuid() != 0) {
+        std::fprintf(stderr, "scan_bench: needs root (network namespaces)\n");
+        return 77;
+    }
+    char self[4096];
+    const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0)
+        return 1;
+    self[len] = 0;
+    int rc = 0;
+    for (const Network& n : kNetworks) {
+        if (argc > 1 && std::strcmp(argv[1], n.name) != 0)
+            continue;
+        const std::string cmd = "PLX_SCAN_BENCH_NET=" + std::string(n.name) + " " PLEX_SOURCE_DIR
+                                "/tests/netns/world.sh --plcsim " PLEX_BIN_DIR "/plcsim --net " PLEX_SOURCE_DIR
+                                "/" + n.file + " -- " + self;
+        const int st = std::system(cmd.c_str());
+        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0)
+            rc = 1;
+    }
+    return rc;
+}
