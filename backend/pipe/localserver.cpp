@@ -1,5 +1,7 @@
 #include "localserver.h"
 
+#include "handoff.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <poll.h>
@@ -21,9 +23,16 @@ void LocalServerThread::stop()
 {
     stop_.set();
     wait();   // unbounded: the listener only ever waits in poll() with the stop event in its set
+    pipehandoff::Take(this);
 }
 
 void LocalServerThread::run()
+{
+    acceptLoop();
+    pipehandoff::Give(this);   // to stop(), past wait()
+}
+
+void LocalServerThread::acceptLoop()
 {
     for (;;) {
         const platform::IoResult r = platform::WaitFd(listenFd_, POLLIN, -1, stop_.fd());
@@ -36,6 +45,7 @@ void LocalServerThread::run()
         bool refused = false;
         platform::UniqueFd fd = platform::AcceptPeer(listenFd_, &refused);
         if (fd.valid()) {
+            pipehandoff::Give(this);   // to openSocket(), past the event queue
             emit connected(fd.release());
             continue;
         }
@@ -87,6 +97,7 @@ bool LocalServer::close()
 
 void LocalServer::openSocket(int fd)
 {
+    pipehandoff::Take(&thread_);
     platform::UniqueFd owned(fd);
     if (closed_)
         return;   // accepted just before the server stopped

@@ -28,6 +28,8 @@ protected:
     void run() override;
 
 private:
+    void acceptLoop();
+
     int listenFd_ = -1;
     platform::EventFd stop_;
 };

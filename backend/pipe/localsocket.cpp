@@ -1,5 +1,7 @@
 #include "localsocket.h"
 
+#include "handoff.h"
+
 #include <cstring>
 #include <poll.h>
 
@@ -19,6 +21,7 @@ void LocalSocketThread::stop()
 {
     stop_.set();
     wait();   // unbounded: the reader only ever waits in poll() with the stop event in its set
+    pipehandoff::Take(this);
 }
 
 void LocalSocketThread::recordTaken()
@@ -28,6 +31,12 @@ void LocalSocketThread::recordTaken()
 }
 
 void LocalSocketThread::run()
+{
+    readLoop();
+    pipehandoff::Give(this);   // to stop(), past wait()
+}
+
+void LocalSocketThread::readLoop()
 {
     for (;;) {
         if (queued_.load() >= MAX_QUEUED) {
@@ -48,6 +57,7 @@ void LocalSocketThread::run()
             platform::RecvRecord(fd_, &record, sizeof record, &got, &truncated, -1, stop_.fd());
         if (r == platform::IoResult::Ok) {
             queued_.fetch_add(1);
+            pipehandoff::Give(this);   // to slot_readyData(), past the event queue
             emit readyData(record);   // queued: the receiver gets its own copy
             continue;
         }
@@ -92,6 +102,7 @@ void LocalSocket::close()
 
 void LocalSocket::slot_readyData(pipe_command record)
 {
+    pipehandoff::Take(sender());
     if (thread_ != nullptr && sender() == thread_)
         thread_->recordTaken();
     // Records still queued from a connection that was closed meanwhile belong to

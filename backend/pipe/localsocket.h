@@ -39,6 +39,8 @@ protected:
     void run() override;
 
 private:
+    void readLoop();
+
     const int fd_;
     platform::EventFd stop_;
     std::atomic<int> queued_ {0};
