@@ -39,11 +39,12 @@ std::string Firmware(const DeviceRecord& d)
 
 bool HasAddress(const DeviceRecord& d) { return (d.ip[0] | d.ip[1] | d.ip[2] | d.ip[3]) != 0; }
 
+// A device not set up yet still broadcasts its factory SSID: show both.
 std::string Ssid(const DeviceRecord& d)
 {
-    if (d.not_configured)
-        return "Not Configured";
     const std::string ssid = Field(d.ssid);
+    if (d.not_configured)
+        return ssid.empty() ? "Not Configured" : ssid + " (Not Configured)";
     return ssid.empty() ? "-" : ssid;
 }
 
