@@ -168,6 +168,7 @@ int Fail(const char* what)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // figures show as they come, also in a log
     int exchanges = 10000;
     int clients = 1000;
     int scans = 0;
