@@ -145,6 +145,9 @@ done
 
 inner=(bash "$repo/scripts/demo.sh" --inside --build-dir "$build")
 [ $json = 1 ] && inner+=(--json)
+rm -f "$build_log"
+trap - EXIT
 # world.sh removes the namespaces, the veth pair, the simulator and its work directory on every
-# way out, and stops the inner part (which stops Plexard) first.
-BUILD_DIR=$build bash "$repo/tests/netns/world.sh" --plcsim "$build/bin/plcsim" --net "$net" -- "${inner[@]}"
+# way out, and stops the inner part (which stops Plexard) first. It takes this process's place, so
+# that a signal sent to the demo reaches it directly.
+exec bash "$repo/tests/netns/world.sh" --plcsim "$build/bin/plcsim" --net "$net" -- "${inner[@]}"
