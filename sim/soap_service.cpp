@@ -373,7 +373,7 @@ std::string Envelope(const std::string& service, const std::string& action, cons
 }
 
 // A UPnP-style fault: 401 unknown action, 402 bad arguments, 606 not authorized.
-SoapResult Fault(SoapResult r, int code, const std::string& why)
+SoapResult Fault(SoapResult& r, int code, const std::string& why)
 {
     r.status = 500;
     r.outcome = "fault " + std::to_string(code) + " (" + why + ")";
@@ -401,30 +401,30 @@ SoapResult HandleSoapRequest(SoapPeer& peer, std::string_view soapAction, std::s
     r.action = std::string(a);
 
     std::string why;
-    if (!ParseXml(body, &r.elements, &why)) return Fault(std::move(r), 402, "malformed request: " + why);
+    if (!ParseXml(body, &r.elements, &why)) return Fault(r, 402, "malformed request: " + why);
 
     // "urn:ORBANEX-ROUTER:service:<service>:1#<action>"
     const size_t hash = r.action.find('#');
     if (r.action.rfind(kActionPrefix, 0) != 0 || hash == std::string::npos || hash < kActionPrefix.size() + 2 ||
         r.action.compare(hash - 2, 2, ":1") != 0)
-        return Fault(std::move(r), 401, "bad SOAPAction");
+        return Fault(r, 401, "bad SOAPAction");
     const std::string service = r.action.substr(kActionPrefix.size(), hash - 2 - kActionPrefix.size());
     const std::string action = r.action.substr(hash + 1);
     const std::string serviceNs = std::string(kActionPrefix) + service + ":1";
 
     const std::vector<XmlElement>& el = r.elements;
-    if (el[0].local != "Envelope" || el[0].ns != kEnvelopeNs) return Fault(std::move(r), 402, "no SOAP envelope");
+    if (el[0].local != "Envelope" || el[0].ns != kEnvelopeNs) return Fault(r, 402, "no SOAP envelope");
     // The envelope's children: an optional Header, then the Body with the method element.
     int headerAt = -1, bodyAt = -1;
     for (size_t i = 1; i < el.size(); ++i) {
         if (el[i].depth != 1) continue;
-        if (el[i].ns != kEnvelopeNs) return Fault(std::move(r), 402, "unexpected " + el[i].local + " in the envelope");
+        if (el[i].ns != kEnvelopeNs) return Fault(r, 402, "unexpected " + el[i].local + " in the envelope");
         if (el[i].local == "Header" && headerAt < 0 && bodyAt < 0) headerAt = int(i);
         else if (el[i].local == "Body" && bodyAt < 0) bodyAt = int(i);
-        else return Fault(std::move(r), 402, "unexpected " + el[i].local + " in the envelope");
+        else return Fault(r, 402, "unexpected " + el[i].local + " in the envelope");
     }
     if (bodyAt < 0 || size_t(bodyAt) + 1 >= el.size() || el[size_t(bodyAt) + 1].depth != 2)
-        return Fault(std::move(r), 402, "empty body");
+        return Fault(r, 402, "empty body");
     const XmlElement& method = el[size_t(bodyAt) + 1];
     std::map<std::string, std::string> args;
     for (size_t i = size_t(bodyAt) + 2; i < el.size() && el[i].depth > 2; ++i)
@@ -439,9 +439,9 @@ SoapResult HandleSoapRequest(SoapPeer& peer, std::string_view soapAction, std::s
             }
 
     if (IsWrite(action)) {
-        if (peer.kind != SoapPeer::Extender) return Fault(std::move(r), 401, "a router takes no writes here");
+        if (peer.kind != SoapPeer::Extender) return Fault(r, 401, "a router takes no writes here");
         if (method.local != action || method.ns != serviceNs)
-            return Fault(std::move(r), 401, "method element " + method.local + " in " + method.ns +
+            return Fault(r, 401, "method element " + method.local + " in " + method.ns +
                                                 " does not match the SOAPAction");
         auto need = [&](std::initializer_list<const char*> names) {
             for (const char* n : names)
@@ -450,21 +450,21 @@ SoapResult HandleSoapRequest(SoapPeer& peer, std::string_view soapAction, std::s
         };
         if (action == "ConfigurationStarted") {
             if (service != "DeviceConfig" || !need({"NewSessionID"}).empty())
-                return Fault(std::move(r), 402, "no NewSessionID");
+                return Fault(r, 402, "no NewSessionID");
             peer.sessionOpen = true;
             peer.session = args["NewSessionID"];
             r.outcome = "session " + peer.session + " started";
         } else if (action == "ConfigurationFinished") {
             if (service != "DeviceConfig" || !need({"NewStatus"}).empty())
-                return Fault(std::move(r), 402, "no NewStatus");
-            if (!peer.sessionOpen) return Fault(std::move(r), 606, "no configuration session");
+                return Fault(r, 402, "no NewStatus");
+            if (!peer.sessionOpen) return Fault(r, 606, "no configuration session");
             peer.sessionOpen = false;
             if (args["NewStatus"] == "ChangesApplied") ++peer.applied;
             r.outcome = "session finished, " + args["NewStatus"];
         } else {
-            if (service != "WLANConfiguration") return Fault(std::move(r), 401, "unknown action");
+            if (service != "WLANConfiguration") return Fault(r, 401, "unknown action");
             if (!peer.sessionOpen || !hasSessionHeader || sessionHeader != peer.session)
-                return Fault(std::move(r), 606, "no matching SessionID header");
+                return Fault(r, 606, "no matching SessionID header");
             const std::string missing = [&] {
                 const auto base = need({"NewSSID", "NewRegion", "NewChannel", "NewWirelessMode"});
                 if (!base.empty()) return base;
@@ -475,7 +475,7 @@ SoapResult HandleSoapRequest(SoapPeer& peer, std::string_view soapAction, std::s
                 if (action == "SetWLANWPAPSKByPassphrase") return need({"NewWPAEncryptionModes", "NewWPAPassphrase"});
                 return std::string("(unknown action)");
             }();
-            if (!missing.empty()) return Fault(std::move(r), 402, "missing " + missing);
+            if (!missing.empty()) return Fault(r, 402, "missing " + missing);
             peer.ssid = args["NewSSID"];
             peer.region = args["NewRegion"];
             peer.channel = args["NewChannel"];
@@ -500,7 +500,7 @@ SoapResult HandleSoapRequest(SoapPeer& peer, std::string_view soapAction, std::s
     }
 
     // Reads carry an empty Fun_Add element; the action comes from the SOAPAction.
-    if (method.local != "Fun_Add") return Fault(std::move(r), 402, "read without Fun_Add");
+    if (method.local != "Fun_Add") return Fault(r, 402, "read without Fun_Add");
     Values values;
     if (service == "WLANConfiguration" && action == "GetInfo") {
         values = {{"NewEnable", "1"},           {"NewSSID", peer.ssid},         {"NewBasicEncryptionModes", peer.mode},
@@ -520,7 +520,7 @@ SoapResult HandleSoapRequest(SoapPeer& peer, std::string_view soapAction, std::s
     } else if (service == "USBPortInfo" && action == "GetUSBType" && peer.kind == SoapPeer::Extender) {
         values = {{"USBTypeList", peer.usbTypes}};
     } else {
-        return Fault(std::move(r), 401, "unknown action");
+        return Fault(r, 401, "unknown action");
     }
     r.outcome = "answered " + std::to_string(values.size()) + " values";
     r.body = Envelope(service, action, values);
