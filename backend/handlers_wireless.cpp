@@ -49,17 +49,13 @@ void InstallFlowHooksOnce()
     if (installed)
         return;
     installed = true;
-    flows::SetMark([](const char* macText) {
+    flows::Hooks hooks;
+    hooks.mark = [](const char* macText) {
         return engine::MarkWirelessConfigured(scan::LastDeviceList(), macText);
-    });
-    if (const int pause = ReloadPauseMs(); pause != flows::kReloadPauseMs) {
-        flows::Hooks hooks;
-        hooks.mark = [](const char* macText) {
-            return engine::MarkWirelessConfigured(scan::LastDeviceList(), macText);
-        };
+    };
+    if (const int pause = ReloadPauseMs(); pause != flows::kReloadPauseMs)
         hooks.pause = [pause](int) { std::this_thread::sleep_for(std::chrono::milliseconds(pause)); };
-        flows::SetHooks(std::move(hooks));
-    }
+    flows::SetHooks(std::move(hooks));
 }
 
 uint32_t Status(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
