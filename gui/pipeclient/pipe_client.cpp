@@ -4,9 +4,13 @@
 #include "platform/process.h"
 #include "platform/runtime_dir.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 
 namespace {
@@ -45,6 +49,29 @@ void SleepMs(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// One connect attempt that never waits. A blocking connect to a backend whose
+// listen queue is full (it hangs, and clients that gave up left connections
+// queued) would wait without end; non-blocking, a full queue fails at once
+// (EAGAIN) and the caller's bounded retry takes over.
+platform::UniqueFd ConnectNoWait(const std::string& path)
+{
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    platform::UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!fd.valid() || ::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        return {};
+    // Transfers wait in poll() with MSG_DONTWAIT either way; keep the usual mode.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 // Retries connecting until it succeeds or waitMs has passed; at least one attempt.
 platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error)
 {
@@ -56,7 +83,7 @@ platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error)
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(t.connectWaitMs);
     for (;;) {
-        platform::UniqueFd fd = platform::ConnectSeqpacket(path);
+        platform::UniqueFd fd = ConnectNoWait(path);
         if (fd.valid()) {
             error->clear();
             return fd;
