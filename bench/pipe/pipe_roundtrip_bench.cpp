@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -108,6 +109,13 @@ pid_t StartEcho(const std::string& path)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // Plexard now scans for real: in a network namespace of our own it finds no
+    // interface, so no frame leaves on the machine's network. (Without root it
+    // cannot open raw sockets, which ends the same way.)
+    if (::geteuid() == 0 && ::unshare(CLONE_NEWNET) != 0) {
+        std::fprintf(stderr, "cannot enter a network namespace of our own\n");
+        return 1;
+    }
     BenchPlexard plexard;
     platform::UniqueFd plexardFd = plexard.connect();
     if (!plexardFd.valid()) {
