@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sched.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -21,7 +22,14 @@ using platform::IoResult;
 
 class PlexardTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+    void SetUp() override
+    {
+        ASSERT_FALSE(dir_.path().empty());
+        // A scan request makes Plexard send raw frames on every interface: as root, every
+        // Plexard of these tests runs in a network namespace of the test's own, which has none.
+        static const int isolated = ::geteuid() == 0 ? ::unshare(CLONE_NEWNET) : 0;
+        ASSERT_EQ(isolated, 0) << "cannot enter a network namespace of our own";
+    }
 
     std::string runtimeDir() const { return dir_.path() + "/run"; }
 
@@ -69,8 +77,9 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
         ASSERT_EQ(r.result, IoResult::Ok) << "code " << code;
         EXPECT_EQ(r.bytes.size(), PipeReplySize(code)) << "code " << code;
         // Only the work built so far may succeed; the rest must say it failed.
-        const bool built = code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
-                           code == PIPE_CMD_MAKE_WEP128_KEY;
+        // (A scan always says it succeeded; the count carries the outcome.)
+        const bool built = code == PIPE_CMD_SCAN || code == PIPE_CMD_CHECK_PASSWORD ||
+                           code == PIPE_CMD_MAKE_WEP64_KEYS || code == PIPE_CMD_MAKE_WEP128_KEY;
         EXPECT_EQ(r.status(), built ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
         ExpectMarkerIsNext(fd.get(), "after-" + std::to_string(code));
     }
