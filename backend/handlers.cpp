@@ -31,12 +31,6 @@ void PutText(std::span<uint8_t> reply, size_t offset, size_t width, std::string_
     reply[offset + text.size()] = 0;
 }
 
-// Commands whose work needs the network and is not built yet.
-uint32_t NotBuilt()
-{
-    return PIPE_STATUS_FAILED;
-}
-
 std::array<Handler, MAX_CODE + 1> DefaultTable()
 {
     std::array<Handler, MAX_CODE + 1> table {};
@@ -85,14 +79,6 @@ bool InstallHandler(uint32_t code, Handler handler)
     Table()[code] = handler;
     return true;
 }
-
-uint32_t HandleSetDeviceName(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleSetNetworkKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleSetQos(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleSetLed(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleFactoryReset(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleLedByParameters(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
-uint32_t HandleSetDeviceKey(const pipe_command&, std::span<uint8_t>) { return NotBuilt(); }
 
 uint32_t HandleScan(const pipe_command&, std::span<uint8_t> reply)
 {
