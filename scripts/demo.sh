@@ -36,6 +36,7 @@ say() { echo "demo.sh: $*" >&2; }
 # Inside the pc namespace: Plexard, one scan, and Plexard gone again whatever happens.
 # ---------------------------------------------------------------------------------------------
 if [ $inside = 1 ]; then
+    [ -n "${PLX_WORK_DIR:-}" ] || { say "--inside runs only inside tests/netns/world.sh"; exit 2; }
     bin=$build/bin
     rt=$PLX_WORK_DIR/plexard-runtime
     mkdir -p "$rt" && chmod 700 "$rt"
