@@ -214,7 +214,7 @@ int main(int argc, char** argv)
         return Fail("cannot measure");
 
     std::printf("Plexard pid %d\n", plexard.pid());
-    {
+    if (exchanges > 0) {
         // The probe's own connection carries the run.
         long peakRss = before.rssKb;
         const auto t0 = Clock::now();
@@ -232,8 +232,10 @@ int main(int argc, char** argv)
         Report("exchanges", before, after, RSS_BOUND_KB);
     }
 
+    if (exchanges == 0)
+        after = before;
     before = after;
-    {
+    if (clients > 0) {
         const auto t0 = Clock::now();
         for (int i = 0; i < clients; ++i) {
             platform::UniqueFd fd = plexard.connect();

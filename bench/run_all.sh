@@ -1,0 +1,178 @@
+#!/bin/bash
+# Every benchmark in one go, and one table: each figure next to its floor or
+# reference, as a ratio, with the goal beside it and whether it was met.
+#
+#   sudo bench/run_all.sh [BUILD_DIR]       (default: build; configured and built as needed)
+#
+# Needs root: the benchmarks that scan run inside network namespaces (the
+# simulator's world from tests/netns/world.sh, or an empty namespace for the
+# pipe figures, so that no scan ever touches the machine's own network).
+# Environment:
+#   RUN_ALL_ROUNDS=N   discovery rounds per network (default 5)
+#   RUN_ALL_SCANS=N    scans in a row for the stability run in the demo world
+#                      (default 20, about a minute; 1000 takes about 45 minutes)
+#   RUN_ALL_KEEP=1     keep the benchmarks' own output (printed at the end)
+# Exit code: 0 when every goal was met, 1 when one was not or a benchmark failed,
+# 77 without root.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+BUILD=${1:-${BUILD_DIR:-build}}
+ROUNDS=${RUN_ALL_ROUNDS:-5}
+SCANS=${RUN_ALL_SCANS:-20}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "run_all.sh: needs root (network namespaces)" >&2
+    exit 77
+fi
+
+targets="Plexard plcsim pipe_roundtrip_bench plexard_idle_bench engine_discovery_bench pipe_stability_bench"
+[ -f bench/scan/CMakeLists.txt ] && targets="$targets scan_bench"
+if [ ! -f "$BUILD/build.ninja" ] && [ ! -f "$BUILD/Makefile" ]; then
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+fi
+echo "building: $targets" >&2
+# shellcheck disable=SC2086  # a list of targets
+cmake --build "$BUILD" -j"$(nproc)" --target $targets >/dev/null || { echo "run_all.sh: build failed" >&2; exit 1; }
+bench=$(cd "$BUILD" && pwd)/bench
+bin=$(cd "$BUILD" && pwd)/bin
+
+logs=$(mktemp -d /tmp/plx-run-all.XXXXXX)
+ns=plx-bench-$$
+cleanup() {
+    ip netns del "$ns" 2>/dev/null
+    if [ "${RUN_ALL_KEEP:-0}" = 1 ]; then echo "outputs kept in $logs" >&2; else rm -rf "$logs"; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+# An empty namespace (loopback only): a scan there finds no adapter at once.
+ip netns add "$ns" && ip -n "$ns" link set lo up || { echo "run_all.sh: cannot create $ns" >&2; exit 1; }
+
+run() {   # run NAME COMMAND...: output to $logs/NAME
+    local name=$1; shift
+    echo "running $name ..." >&2
+    "$@" >"$logs/$name" 2>&1
+    echo $? >"$logs/$name.rc"
+}
+
+run roundtrip ip netns exec "$ns" "$bench/pipe_roundtrip_bench" --benchmark_filter='^$'
+run idle ip netns exec "$ns" "$bench/plexard_idle_bench" 10
+run discovery "$bench/engine_discovery_bench" "$ROUNDS"
+[ -x "$bench/scan_bench" ] && run scan "$bench/scan_bench"
+run stability ip netns exec "$ns" "$bench/pipe_stability_bench"
+if [ "$SCANS" -gt 0 ]; then
+    run stability_scans tests/netns/world.sh --plcsim "$bin/plcsim" --net sim/networks/demo.net -- \
+        "$bench/pipe_stability_bench" --exchanges 0 --clients 0 --scans "$SCANS"
+fi
+
+# ---------------------------------------------------------------------------
+# The table
+failures=0
+rows=()
+row() {   # row BENCH FIGURE MEASURED REFERENCE RATIO GOAL RESULT
+    rows+=("$(printf '%-10s | %-34s | %-19s | %-17s | %-7s | %-22s | %s' "$@")")
+    [ "$7" = FAIL ] && failures=$((failures + 1))
+}
+num() { sed -nE "$1" "$logs/$2" | head -n 1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+le() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "pass" : "FAIL" }'; }
+broken() { row "$1" "$2" "(no figure: exit $(cat "$logs/$3.rc" 2>/dev/null))" - - "$4" FAIL; }
+
+# Pipe round trip: 1432 -> 20684 bytes through Plexard against a bare echo.
+# The bench's own ratio is the median of per-batch ratios, not a ratio of medians.
+p=$(num 's/.*Plexard ([0-9.]+) us, bare echo.*/\1/p' roundtrip)
+e=$(num 's/.*bare echo ([0-9.]+) us.*/\1/p' roundtrip)
+r=$(num 's/.*ratio ([0-9.]+)x.*/\1/p' roundtrip)
+if [ -n "$p" ] && [ -n "$e" ] && [ -n "$r" ]; then
+    row pipe "scan exchange round trip" "$p us" "bare echo $e us" "${r}x" "<= 2.00x echo" "$(le "$r" 2.0)"
+else
+    broken pipe "scan exchange round trip" roundtrip "<= 2.00x echo"
+fi
+
+# Idle wake-ups: voluntary context switches over 10 idle seconds.
+for state in "client connected" "client gone"; do
+    line=$(grep "idle, $state:" "$logs/idle" | head -n 1)
+    if [ -n "$line" ]; then
+        b=$(sed -nE 's/.*switches ([0-9]+) -> ([0-9]+).*/\1/p' <<<"$line")
+        a=$(sed -nE 's/.*switches ([0-9]+) -> ([0-9]+).*/\2/p' <<<"$line")
+        row pipe "idle wake-ups, $state" "+$((a - b)) in 10 s" "0 (no timer)" "-" "no growth" \
+            "$([ "$a" = "$b" ] && echo pass || echo FAIL)"
+    else
+        broken pipe "idle wake-ups, $state" idle "no growth"
+    fi
+done
+
+# Discovery: wall time against the floor of the engine's own pauses.
+for n in 1 15; do
+    line=$(grep -E "^ *$n remote\(s\):" "$logs/discovery" | head -n 1)
+    if [ -n "$line" ]; then
+        w=$(sed -nE 's/.*wall median +([0-9.]+) ms.*/\1/p' <<<"$line")
+        f=$(sed -nE 's/.*, floor +([0-9.]+) ms,.*/\1/p' <<<"$line")
+        g=$(sed -nE 's/.*\(goal <= ([0-9.]+)\).*/\1/p' <<<"$line")
+        cpu=$(sed -nE 's/.*CPU ([0-9.]+) % of wall.*/\1/p' <<<"$line")
+        lat=$(sed -nE 's/.*confirm-to-return median ([0-9.]+) us.*/\1/p' <<<"$line")
+        over=$(awk -v a="$w" -v b="$f" 'BEGIN { printf "%.1f", a - b }')
+        row engine "discovery wall, $n remote(s)" "$w ms" "floor $f ms" "$(ratio "$w" "$f")" \
+            "floor + <= $g ms" "$(le "$over" "$g")"
+        row engine "discovery CPU, $n remote(s)" "$cpu % of wall" "wall" "-" "(reported)" info
+        row engine "confirm to return, $n remote(s)" "$lat us" "-" "-" "(reported)" info
+    else
+        broken engine "discovery, $n remote(s)" discovery "floor x1.05 + 20 ms"
+    fi
+done
+
+# Scan through Plexard: wall time against the floor of the scan's pauses, CPU, peak RSS.
+if [ -f "$logs/scan" ]; then
+    for net in demo sixteen; do
+        line=$(grep -E "^$net +records" "$logs/scan" | head -n 1)
+        cline=$(grep -E "^$net +CPU" "$logs/scan" | head -n 1)
+        if [ -n "$line" ] && [ -n "$cline" ]; then
+            w=$(sed -nE 's/.*wall +([0-9.]+) ms.*/\1/p' <<<"$line")
+            f=$(sed -nE 's/.*floor +([0-9.]+) ms.*/\1/p' <<<"$line")
+            rec=$(sed -nE 's/.*records +([0-9]+).*/\1/p' <<<"$line")
+            allowed=$(awk -v f="$f" 'BEGIN { printf "%.0f", f * 1.05 + 50 }')
+            row scan "scan wall, $net ($rec records)" "$w ms" "floor $f ms" "$(ratio "$w" "$f")" \
+                "<= floor x1.05 + 50 ms" "$(le "$w" "$allowed")"
+            cpu=$(sed -nE 's/.*= ([0-9.]+) % \(.*/\1/p' <<<"$cline")
+            row scan "scan CPU share, $net" "$cpu %" "wall" "-" "< 2 %" "$(le "$cpu" 1.9999)"
+            hwm=$(sed -nE 's/.*peak RSS ([0-9]+) kB.*/\1/p' <<<"$cline")
+            row scan "Plexard peak RSS, $net" "$hwm KiB" "20480 KiB" "$(ratio "$hwm" 20480)" "< 20 MB" \
+                "$(le "$hwm" 20479)"
+        else
+            broken scan "scan, $net" scan "floor x1.05 + 50 ms"
+        fi
+    done
+fi
+
+# Stability: growth over long runs against fixed bounds.
+stat_rows() {   # stat_rows LOG PHASE LABEL
+    local found=0 phase figure before after bound ok
+    while read -r _ phase figure before after bound ok; do
+        found=1
+        local unit=""
+        [ "$figure" = rss_kb ] && unit=" KiB"
+        row stable "$3: $figure" "$before -> $after$unit" "start $before$unit" "$(ratio "$after" "$before")" \
+            "growth <= $bound$unit" "$([ "$ok" = ok ] && echo pass || echo FAIL)"
+    done < <(grep -E "^STAT $2 " "$logs/$1")
+    [ $found = 1 ] || broken stable "$3" "$1" "no growth"
+}
+stat_rows stability exchanges "10000 exchanges"
+stat_rows stability clients "1000 clients"
+if [ -f "$logs/stability_scans" ]; then
+    stat_rows stability_scans scans "$SCANS scans (demo)"
+fi
+
+echo
+printf '%-10s | %-34s | %-19s | %-17s | %-7s | %-22s | %s\n' benchmark figure measured "floor / reference" ratio goal result
+printf '%s\n' "-----------+------------------------------------+---------------------+-------------------+---------+------------------------+-------"
+printf '%s\n' "${rows[@]}"
+echo
+if [ "${RUN_ALL_KEEP:-0}" = 1 ]; then
+    for f in "$logs"/*; do case $f in *.rc) continue ;; esac; echo "== $(basename "$f")"; cat "$f"; done
+fi
+if [ $failures -gt 0 ]; then
+    echo "$failures figure(s) missed their goal or could not be measured"
+    exit 1
+fi
+echo "every goal met"
