@@ -2,12 +2,15 @@
 // client of the local socket until SIGTERM or SIGINT.
 #include "server.h"
 
+#include "backend/engine/clock.h"
+#include "backend/engine/engine.h"
 #include "platform/instance_lock.h"
 #include "platform/local_socket.h"
 #include "platform/runtime_dir.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +57,20 @@ int EnvMs(const char* name, int fallback, int max)
     return static_cast<int>(ms);
 }
 
+// The engine's pauses, each cut to at most the cap (PLEXARD_ENGINE_PAUSE_MAX_MS,
+// a test seam: a rename's 5000 ms settling, the 1000 ms between tries);
+// deadlines keep real time, so answers are still waited for in full.
+class CappedPauses final : public engine::Clock {
+public:
+    explicit CappedPauses(int64_t capMs) : capMs_(capMs) {}
+    int64_t NowMs() override { return real_.NowMs(); }
+    void SleepMs(int64_t ms) override { real_.SleepMs(std::min(ms, capMs_)); }
+
+private:
+    engine::RealClock real_;
+    int64_t capMs_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +111,12 @@ int main(int argc, char** argv)
         stopNotifier.setEnabled(false);
         QCoreApplication::quit();
     });
+
+    // Before any scan opens an adapter; 0 would turn waits into busy loops.
+    const int pauseCapMs = EnvMs("PLEXARD_ENGINE_PAUSE_MAX_MS", 0, 60000);
+    static CappedPauses cappedPauses(pauseCapMs);
+    if (pauseCapMs > 0)
+        engine::EngineInstall(nullptr, nullptr, &cappedPauses);
 
     Server server;
     Server::Options options;
