@@ -49,6 +49,11 @@ void CopyText(char (&out)[N], const char (&in)[M])
 
 bool SameMac(const uint8_t a[6], const uint8_t b[6]) { return std::memcmp(a, b, 6) == 0; }
 
+uint32_t U32Le(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
 uint32_t RecordCount() { return std::min<uint32_t>(g_table.count, PIPE_MAX_DEVICES); }
 
 // A slot that holds a device; the zero slot of a local device that failed its
@@ -240,13 +245,12 @@ void ReadLocalPriorities(uint8_t blockClass)
     size_t length = engine::ParamBlockLength();
     if (blockClass == CHIP_CLASS_7420) {
         // The rules sit in the container's payload, which has the older layout.
-        uint32_t h = 0, p = 0;
         if (length < kContainerHeaderAt + 4)
             return;
-        std::memcpy(&h, block + kContainerHeaderAt, 4);   // little-endian host, as the block
+        const uint32_t h = U32Le(block + kContainerHeaderAt);
         if (uint64_t(h) + kContainerPayload > length)
             return;
-        std::memcpy(&p, block + h + kContainerPayloadLength, 4);
+        const uint32_t p = U32Le(block + h + kContainerPayloadLength);
         block += h + kContainerPayload;
         length = std::min<uint64_t>(p, length - h - kContainerPayload);
     }
