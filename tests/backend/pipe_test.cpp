@@ -76,11 +76,13 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
         const Reply r = ReadReply(fd.get());
         ASSERT_EQ(r.result, IoResult::Ok) << "code " << code;
         EXPECT_EQ(r.bytes.size(), PipeReplySize(code)) << "code " << code;
-        // Only the work built so far may succeed; the rest must say it failed.
-        // (A scan always says it succeeded; the count carries the outcome.)
-        const bool built = code == PIPE_CMD_SCAN || code == PIPE_CMD_CHECK_PASSWORD ||
-                           code == PIPE_CMD_MAKE_WEP64_KEYS || code == PIPE_CMD_MAKE_WEP128_KEY;
-        EXPECT_EQ(r.status(), built ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
+        // With no adapter and no extender in reach only the commands that answer
+        // success whatever the network says may succeed (a scan's count and a
+        // wireless read's empty block carry the outcome); the rest must fail.
+        const bool alwaysOk = code == PIPE_CMD_SCAN || code == PIPE_CMD_GET_WIRELESS ||
+                              code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
+                              code == PIPE_CMD_MAKE_WEP128_KEY;
+        EXPECT_EQ(r.status(), alwaysOk ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
         ExpectMarkerIsNext(fd.get(), "after-" + std::to_string(code));
     }
 }
