@@ -78,8 +78,10 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
         EXPECT_EQ(r.bytes.size(), PipeReplySize(code)) << "code " << code;
         // With no adapter and no extender in reach only the commands that answer
         // success whatever the network says may succeed (a scan's count and a
-        // wireless read's empty block carry the outcome); the rest must fail.
+        // wireless read's empty block carry the outcome; QoS rules go to every
+        // eligible device of the last scan, and there is none); the rest must fail.
         const bool alwaysOk = code == PIPE_CMD_SCAN || code == PIPE_CMD_GET_WIRELESS ||
+                              code == PIPE_CMD_SET_QOS ||
                               code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
                               code == PIPE_CMD_MAKE_WEP128_KEY;
         EXPECT_EQ(r.status(), alwaysOk ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
