@@ -78,8 +78,10 @@ void Server::dispatch(const pipe_command& record, LocalSocket* origin)
     replyBufferInUse_ = true;
     std::memset(reply.data(), 0, reply.size());
 
-    const pipe_command request = record;   // the handler's own copy
+    pipe_command request = record;   // the handler's own copy
     const uint32_t status = handler(request, reply);
+    // Requests carry passwords and keys: the copy is wiped once handled.
+    ::explicit_bzero(&request, sizeof request);
     PipeReplyHeader header {0, status};
     std::memcpy(reply.data(), &header, sizeof header);
 
