@@ -136,6 +136,15 @@ bool SplitRule(const std::string& rule, std::string* left, std::string* right)
 // MAC text in the form the device records use, for commands that carry text.
 std::string CanonicalMac(const uint8_t mac[6]) { return FormatMac(mac); }
 
+// The local device confirms a key for a remote one whatever the device
+// password: only a scan tells whether the remote device took it.
+std::string RemoteKeySent(const uint8_t mac[6])
+{
+    return "Network key passed to remote device " + CanonicalMac(mac) +
+           " through the local device.\n"
+           "A wrong device password is not reported: scan to check that the device is still in the network.\n";
+}
+
 // ---------------------------------------------------------------------------
 // Reading commands
 // ---------------------------------------------------------------------------
@@ -283,8 +292,7 @@ int RunSetKey(const ParsedArgs& args)
         return rc;
     if (!bPipeSetNetworkKey(remote, mac, network.text().c_str(), device.text().c_str()))
         return ExchangeFailed("set-key", "the network key was not installed");
-    Out(std::string("Network key installed ") + (remote ? "on remote device " : "on local device ") +
-        CanonicalMac(mac) + ".\n");
+    Out(remote ? RemoteKeySent(mac) : "Network key installed on local device " + CanonicalMac(mac) + ".\n");
     return EXIT_SUCCESS_CODE;
 }
 
@@ -570,7 +578,7 @@ int RunSetDeviceKey(const ParsedArgs& args)
     int rc = EnsureBackend();
     if (rc == 0) {
         if (bPipeSetDeviceKey(mac, password.text().c_str(), nmk))
-            Out("Network key installed on remote device " + CanonicalMac(mac) + ".\n");
+            Out(RemoteKeySent(mac));
         else
             rc = ExchangeFailed("set-device-key", "the network key was not installed");
     }
