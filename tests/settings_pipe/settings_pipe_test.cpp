@@ -414,6 +414,9 @@ TEST_F(SettingsPipe, PrivateKeyOnLocalAndRemotesKeepsOnlyThoseWithTheRightPasswo
     // A wrong device password goes unnoticed by the local adapter, which confirms.
     run = setKey(kHall, "NOT-HALLS-PASSWORD");
     EXPECT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(run.out, std::string("Network key passed to remote device ") + kHall +
+                           " through the local device.\nA wrong device password is not reported: scan to check "
+                           "that the device is still in the network.\n");
     // The device-key command carries the key itself.
     const auto nmk = DeriveNetworkKey(password);
     ASSERT_TRUE(nmk);
