@@ -136,6 +136,10 @@ bool SplitRule(const std::string& rule, std::string* left, std::string* right)
 // MAC text in the form the device records use, for commands that carry text.
 std::string CanonicalMac(const uint8_t mac[6]) { return FormatMac(mac); }
 
+// These commands reach the devices through the local device that the last
+// scan found, and look the target up in that scan: a fresh backend has none.
+#define NEEDS_SCAN(text) text " (has a scan found the device since the backend started?)"
+
 // The local device confirms a key for a remote one whatever the device
 // password: only a scan tells whether the remote device took it.
 std::string RemoteKeySent(const uint8_t mac[6])
@@ -259,7 +263,7 @@ int RunRename(const ParsedArgs& args)
     if (int rc = EnsureBackend())
         return rc;
     if (!bPipeSetDeviceName(mac, name.c_str()))
-        return ExchangeFailed("rename", "the device did not take the name");
+        return ExchangeFailed("rename", NEEDS_SCAN("the device did not take the name"));
     Out("Device " + CanonicalMac(mac) + " renamed to \"" + name + "\".\n");
     return EXIT_SUCCESS_CODE;
 }
@@ -339,7 +343,7 @@ int RunQos(const ParsedArgs& args)
     if (int rc = EnsureBackend())
         return rc;
     if (!bPipeSetQos(block))
-        return ExchangeFailed("qos", "the QoS rules were not written");
+        return ExchangeFailed("qos", NEEDS_SCAN("the QoS rules were not written"));
     Out("QoS rules written: " + std::to_string(block.mac_rule_count) + " MAC, " +
         std::to_string(block.port_rule_count) + " port.\n");
     return EXIT_SUCCESS_CODE;
@@ -398,7 +402,7 @@ int RunLedParams(const ParsedArgs& args)
     if (int rc = EnsureBackend())
         return rc;
     if (!bPipeSetLedByParameters(mac, on ? 1 : 0, chipClass))
-        return ExchangeFailed("led-params", "the LED setting was not written");
+        return ExchangeFailed("led-params", NEEDS_SCAN("the LED setting was not written"));
     Out("LED setting of " + CanonicalMac(mac) + " written: " + (on ? "on" : "off") + ".\n");
     return EXIT_SUCCESS_CODE;
 }
@@ -412,7 +416,7 @@ int RunFactoryReset(const ParsedArgs& args)
     if (int rc = EnsureBackend())
         return rc;
     if (!bPipeFactoryReset(mac))
-        return ExchangeFailed("factory-reset", "the device was not reset");
+        return ExchangeFailed("factory-reset", NEEDS_SCAN("the device was not reset"));
     Out("Device " + CanonicalMac(mac) + " reset to factory defaults.\n");
     return EXIT_SUCCESS_CODE;
 }
