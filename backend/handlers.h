@@ -1,8 +1,8 @@
 // One handler per defined command code. A handler gets its own copy of the
 // request and the zero-filled reply of the command's size (header included),
 // fills the payload and returns the status word (PIPE_STATUS_OK or
-// PIPE_STATUS_FAILED). Work that is not built yet answers PIPE_STATUS_FAILED:
-// a client must never take an unbuilt command for a success.
+// PIPE_STATUS_FAILED). The status only says success when the work was done:
+// a client must never take a failed or skipped operation for a success.
 #pragma once
 
 #include "common/pipe_records.h"
