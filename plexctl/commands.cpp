@@ -149,6 +149,33 @@ std::string RemoteKeySent(const uint8_t mac[6])
            "A wrong device password is not reported: scan to check that the device is still in the network.\n";
 }
 
+// The HOST argument checked, then the backend reached: 0, or the exit code to return.
+int PrepareHost(const ParsedArgs& args, std::string* host)
+{
+    std::string error;
+    *host = args.positional[0];
+    if (!CheckHost(*host, &error))
+        return Usage(error);
+    return EnsureBackend();
+}
+
+// The MAC argument checked, then the backend reached: 0, or the exit code to return.
+int PrepareMac(const ParsedArgs& args, uint8_t mac[6])
+{
+    std::string error;
+    if (!CheckMac(args.positional[0], mac, &error))
+        return Usage(error);
+    return EnsureBackend();
+}
+
+// A device or network password: the first line of FILE (standard input when
+// no file is given), 8 to 64 characters.
+bool ReadPassword(const std::string& file, const char* what, Secret* password, std::string* error)
+{
+    SecretSource source(file);
+    return source.readLine(what, password, error) && CheckPasswordLength(what, password->text(), error);
+}
+
 // ---------------------------------------------------------------------------
 // Reading commands
 // ---------------------------------------------------------------------------
@@ -187,11 +214,8 @@ int RunFindRouter(const ParsedArgs& args)
 
 int RunSharedFolders(const ParsedArgs& args)
 {
-    std::string error;
-    const std::string host = args.positional[0];
-    if (!CheckHost(host, &error))
-        return Usage(error);
-    if (int rc = EnsureBackend())
+    std::string host;
+    if (int rc = PrepareHost(args, &host))
         return rc;
     static SharedFolderTable table;   // 41 KB
     if (!bPipeGetSharedFolders(host.c_str(), &table))
@@ -220,11 +244,8 @@ int RunSharedFolders(const ParsedArgs& args)
 
 int RunWireless(const ParsedArgs& args)
 {
-    std::string error;
-    const std::string host = args.positional[0];
-    if (!CheckHost(host, &error))
-        return Usage(error);
-    if (int rc = EnsureBackend())
+    std::string host;
+    if (int rc = PrepareHost(args, &host))
         return rc;
     uint8_t block[WIRELESS_READ_BLOCK_SIZE];
     if (!bPipeGetWireless(host.c_str(), block))
@@ -235,11 +256,8 @@ int RunWireless(const ParsedArgs& args)
 
 int RunUsbTypes(const ParsedArgs& args)
 {
-    std::string error;
-    const std::string host = args.positional[0];
-    if (!CheckHost(host, &error))
-        return Usage(error);
-    if (int rc = EnsureBackend())
+    std::string host;
+    if (int rc = PrepareHost(args, &host))
         return rc;
     char text[USB_TYPES_TEXT_SIZE];
     if (!bPipeGetUsbTypes(host.c_str(), text))
@@ -278,20 +296,10 @@ int RunSetKey(const ParsedArgs& args)
     if (!remote && args.has("device-password-file"))
         return Usage("--device-password-file is used only with --remote");
     Secret network, device;
-    {
-        SecretSource networkSource(args.value("network-password-file"));
-        if (!networkSource.readLine("network password", &network, &error))
-            return Usage(error);
-        if (!CheckPasswordLength("network password", network.text(), &error))
-            return Usage(error);
-    }
-    if (remote) {
-        SecretSource deviceSource(args.value("device-password-file"));
-        if (!deviceSource.readLine("device password", &device, &error))
-            return Usage(error);
-        if (!CheckPasswordLength("device password", device.text(), &error))
-            return Usage(error);
-    }
+    if (!ReadPassword(args.value("network-password-file"), "network password", &network, &error))
+        return Usage(error);
+    if (remote && !ReadPassword(args.value("device-password-file"), "device password", &device, &error))
+        return Usage(error);
     if (int rc = EnsureBackend())
         return rc;
     if (!bPipeSetNetworkKey(remote, mac, network.text().c_str(), device.text().c_str()))
@@ -409,11 +417,8 @@ int RunLedParams(const ParsedArgs& args)
 
 int RunFactoryReset(const ParsedArgs& args)
 {
-    std::string error;
     uint8_t mac[6];
-    if (!CheckMac(args.positional[0], mac, &error))
-        return Usage(error);
-    if (int rc = EnsureBackend())
+    if (int rc = PrepareMac(args, mac))
         return rc;
     if (!bPipeFactoryReset(mac))
         return ExchangeFailed("factory-reset", NEEDS_SCAN("the device was not reset"));
@@ -423,11 +428,8 @@ int RunFactoryReset(const ParsedArgs& args)
 
 int RunReload(const ParsedArgs& args)
 {
-    std::string error;
     uint8_t mac[6];
-    if (!CheckMac(args.positional[0], mac, &error))
-        return Usage(error);
-    if (int rc = EnsureBackend())
+    if (int rc = PrepareMac(args, mac))
         return rc;
     if (!bPipeReloadExtender(CanonicalMac(mac).c_str()))
         return ExchangeFailed("reload", "the device is not a known wireless device");
@@ -565,13 +567,8 @@ int RunSetDeviceKey(const ParsedArgs& args)
         return Usage(error);
     Secret password, nmkText;
     uint8_t nmk[16];
-    {
-        SecretSource source(args.value("device-password-file"));
-        if (!source.readLine("device password", &password, &error))
-            return Usage(error);
-        if (!CheckPasswordLength("device password", password.text(), &error))
-            return Usage(error);
-    }
+    if (!ReadPassword(args.value("device-password-file"), "device password", &password, &error))
+        return Usage(error);
     {
         SecretSource source(args.value("nmk-file"));
         if (!source.readLine("network membership key (32 hex digits)", &nmkText, &error))
@@ -653,10 +650,11 @@ const OptionSpec WIRELESS_ADDRESS{"address", true, false};
 const OptionSpec WIRELESS_SSID{"ssid", true, false};
 const OptionSpec WIRELESS_REGION{"region", true, false};
 
-constexpr const char* WIRELESS_BASE_HELP =
-    "  --address IPV4   the extender's IPv4 address (required)\n"
-    "  --ssid SSID      network name, 1-32 characters (required)\n"
-    "  --region TEXT    region text (default \"US\")\n";
+// A macro, so that the WEP and WPA help can continue it as one literal.
+#define WIRELESS_BASE_HELP \
+    "  --address IPV4   the extender's IPv4 address (required)\n" \
+    "  --ssid SSID      network name, 1-32 characters (required)\n" \
+    "  --region TEXT    region text (default \"US\")\n"
 
 }  // namespace
 
@@ -722,9 +720,7 @@ const std::vector<Command>& Commands()
          "(up to 32 characters, may be empty), key 1, and optionally keys 2-4 (an\n"
          "empty or missing line repeats key 1). Keys are 10 hexadecimal digits for\n"
          "64-bit WEP, 26 for 128-bit (the default).\n\n" 
-         "  --address IPV4   the extender's IPv4 address (required)\n"
-         "  --ssid SSID      network name, 1-32 characters (required)\n"
-         "  --region TEXT    region text (default \"US\")\n"
+         WIRELESS_BASE_HELP
          "  --auth MODE      auto (default) or shared\n"
          "  --key-length N   64 or 128 (default)\n",
          {WIRELESS_ADDRESS, WIRELESS_SSID, WIRELESS_REGION, {"auth", true, false}, {"key-length", true, false},
@@ -734,9 +730,7 @@ const std::vector<Command>& Commands()
          "Configure an extender's wireless side with WPA/WPA2.",
          "The passphrase (8-63 characters or 64 hexadecimal digits) is read from\n"
          "standard input or from --passphrase-file.\n\n"
-         "  --address IPV4   the extender's IPv4 address (required)\n"
-         "  --ssid SSID      network name, 1-32 characters (required)\n"
-         "  --region TEXT    region text (default \"US\")\n"
+         WIRELESS_BASE_HELP
          "  --mode MODE      wpa, wpa2 (default) or wpa-wpa2\n",
          {WIRELESS_ADDRESS, WIRELESS_SSID, WIRELESS_REGION, {"mode", true, false}, {"passphrase-file", true, false}},
          RunWirelessWpa},
