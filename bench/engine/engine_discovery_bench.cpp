@@ -16,7 +16,6 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "backend/engine/discovery.h"
 #include "backend/engine/engine.h"
 #include "backend/engine/identification.h"
+#include "self_in_world.h"
 
 namespace {
 
@@ -112,17 +112,9 @@ int RunInWorld(int remotes, int rounds)
 {
     const std::string net = "/tmp/engine-bench-" + std::to_string(getpid()) + "-" + std::to_string(remotes) + ".net";
     std::ofstream(net) << Network(remotes);
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return 1;
-    self[n] = 0;
-    const std::string cmd = std::string(PLEX_SOURCE_DIR) + "/tests/netns/world.sh --plcsim " PLEX_BIN_DIR
-                            "/plcsim --net " + net + " -- " + self + " --inside " + std::to_string(remotes) + " " +
-                            std::to_string(rounds);
-    const int st = std::system(cmd.c_str());
+    const int rc = bench::RunSelfInWorld(net, "--inside " + std::to_string(remotes) + " " + std::to_string(rounds));
     std::remove(net.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : 1;
+    return rc;
 }
 
 }  // namespace

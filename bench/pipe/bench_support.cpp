@@ -4,18 +4,35 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
 #include <thread>
 #include <unistd.h>
 
-BenchPlexard::BenchPlexard()
+extern char** environ;
+
+BenchPlexard::BenchPlexard(const char* dirTemplate, bool logToFile)
 {
-    char templ[] = "/tmp/plexard-bench-XXXXXX";
-    if (::mkdtemp(templ) == nullptr)
+    std::string templ = dirTemplate;
+    if (::mkdtemp(templ.data()) == nullptr)
         return;
     dir_ = templ;
     ::setenv("PLEXARD_RUNTIME_DIR", dir_.c_str(), 1);
-    pid_ = platform::SpawnProgram(std::string(PLEX_BIN_DIR) + "/Plexard");
+    const std::string program = std::string(PLEX_BIN_DIR) + "/Plexard";
+    if (!logToFile) {
+        pid_ = platform::SpawnProgram(program);
+        return;
+    }
+    const std::string log = dir_ + "/plexard.log";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0)
+        pid_ = pid;
+    ::posix_spawn_file_actions_destroy(&actions);
 }
 
 BenchPlexard::~BenchPlexard()

@@ -1,4 +1,4 @@
-// Shared by the pipe benchmarks: a Plexard of their own on a temporary runtime directory.
+// Shared by the benchmarks: a Plexard of their own on a temporary runtime directory.
 #pragma once
 
 #include "platform/local_socket.h"
@@ -8,7 +8,10 @@
 
 class BenchPlexard {
 public:
-    BenchPlexard();    // starts build/bin/Plexard on a fresh runtime directory
+    // Starts build/bin/Plexard on a fresh runtime directory made from dirTemplate
+    // (mkdtemp); with logToFile its standard output goes to plexard.log there, so
+    // that its log does not mix with the figures.
+    explicit BenchPlexard(const char* dirTemplate = "/tmp/plexard-bench-XXXXXX", bool logToFile = false);
     ~BenchPlexard();   // SIGTERM, reap, remove the directory
 
     bool running() const { return pid_ > 0; }

@@ -16,23 +16,19 @@
 // + per moved extender: the free-address probe, 3 ARP tries 1000 ms apart without answer
 // + per LED query: the simulator's reply delay beyond the 1000 ms pause (udp-command-delay-ms)
 // Goals: wall time within 5 % + 50 ms of that floor, CPU share under 2 %, peak RSS under 20 MB.
+#include "bench_support.h"
 #include "common/pipe_records.h"
 #include "platform/local_socket.h"
+#include "proc_stats.h"
+#include "self_in_world.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -71,91 +67,20 @@ Floor FloorOf(const Network& n)
     return f;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// utime + stime of a process, in clock ticks.
-long CpuTicks(pid_t pid)
-{
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-    const size_t close = stat.rfind(')');
-    if (close == std::string::npos)
-        return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {   // field 3 is the state
-        if (i == 14)
-            utime = std::stol(field);
-        if (i == 15)
-            stime = std::stol(field);
-    }
-    return utime + stime;
-}
-
-// Run time of all of a process's threads in nanoseconds (scheduler statistics), finer than
-// the clock ticks of /proc/<pid>/stat.
-long long RunNs(pid_t pid)
-{
-    const std::string dir = "/proc/" + std::to_string(pid) + "/task/";
-    long long sum = 0;
-    std::string tasks;
-    if (std::FILE* ls = ::popen(("ls " + dir).c_str(), "r")) {
-        char line[64];
-        while (std::fgets(line, sizeof line, ls)) {
-            line[std::strcspn(line, "\n")] = 0;
-            sum += std::atoll(ReadFile(dir + line + "/schedstat").c_str());
-        }
-        ::pclose(ls);
-    }
-    return sum;
-}
-
-long StatusKb(pid_t pid, const char* key)
-{
-    std::istringstream in(ReadFile("/proc/" + std::to_string(pid) + "/status"));
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
-    return -1;
-}
-
 int Inside(const Network& n)
 {
-    char dir[] = "/tmp/plx-scan-bench-XXXXXX";
-    if (!::mkdtemp(dir))
-        return 1;
-    const std::string runtime = dir;
-    const std::string program = std::string(PLEX_BIN_DIR) + "/Plexard";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("PLEXARD_RUNTIME_DIR", runtime.c_str(), 1);
-        const std::string log = runtime + "/plexard.log";
-        std::FILE* out = std::freopen(log.c_str(), "w", stdout);
-        (void)out;
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        ::execve(program.c_str(), argv, environ);
-        ::_exit(127);
-    }
+    BenchPlexard plexard("/tmp/plx-scan-bench-XXXXXX", true);
+    const pid_t pid = plexard.pid();
     platform::UniqueFd fd;
-    for (int i = 0; i < 500 && !fd.valid(); ++i) {
-        fd = platform::ConnectSeqpacket(runtime + "/PLC_Pipe_Server");
-        if (!fd.valid())
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (plexard.running())
+        fd = plexard.connect();
     int rc = 1;
     if (fd.valid()) {
         pipe_command request{};
         request.code = PIPE_CMD_SCAN;
         static PipeReplyScan reply;
-        const long ticksBefore = CpuTicks(pid);
-        const long long nsBefore = RunNs(pid);
+        const long ticksBefore = bench::CpuTicks(pid);
+        const long long nsBefore = bench::RunNs(pid);
         const auto t0 = std::chrono::steady_clock::now();
         size_t got = 0;
         bool truncated = false;
@@ -165,10 +90,10 @@ int Inside(const Network& n)
                         got == sizeof reply;
         const double wallMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        const long ticks = CpuTicks(pid) - ticksBefore;
-        const double runMs = (RunNs(pid) - nsBefore) / 1e6;
+        const long ticks = bench::CpuTicks(pid) - ticksBefore;
+        const double runMs = (bench::RunNs(pid) - nsBefore) / 1e6;
         const double cpuMs = ticks * 1000.0 / double(::sysconf(_SC_CLK_TCK));
-        const long hwm = StatusKb(pid, "VmHWM:");
+        const long hwm = bench::StatusKb(pid, "VmHWM:");
         const Floor f = FloorOf(n);
         const double allowed = f.total() * 1.05 + 50;
         std::printf("%-8s records %2u  wall %7.0f ms  floor %5d ms (own pauses %d + ARP %d + sim delays %d)"
@@ -187,10 +112,6 @@ int Inside(const Network& n)
     } else {
         std::printf("%s: Plexard did not start\n", n.name);
     }
-    ::kill(pid, SIGTERM);
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    std::system(("rm -rf " + runtime).c_str());
     return rc;
 }
 
@@ -209,20 +130,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "scan_bench: needs root (network namespaces)\n");
         return 77;
     }
-    char self[4096];
-    const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0)
-        return 1;
-    self[len] = 0;
     int rc = 0;
     for (const Network& n : kNetworks) {
         if (argc > 1 && std::strcmp(argv[1], n.name) != 0)
             continue;
-        const std::string cmd = "PLX_SCAN_BENCH_NET=" + std::string(n.name) + " " PLEX_SOURCE_DIR
-                                "/tests/netns/world.sh --plcsim " PLEX_BIN_DIR "/plcsim --net " PLEX_SOURCE_DIR
-                                "/" + n.file + " -- " + self;
-        const int st = std::system(cmd.c_str());
-        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0)
+        if (bench::RunSelfInWorld(std::string(PLEX_SOURCE_DIR) + "/" + n.file, "",
+                                  "PLX_SCAN_BENCH_NET=" + std::string(n.name)) != 0)
             rc = 1;
     }
     return rc;

@@ -11,24 +11,20 @@
 // pieces) and the commit have no pauses when every answer comes at once.
 // Goal: wall time per operation within 5 % + 20 ms of that floor (53.6 ms).
 // CPU share is Plexard's CPU time over the wall time of all rounds.
+#include "bench_support.h"
 #include "common/pipe_records.h"
 #include "platform/local_socket.h"
+#include "proc_stats.h"
+#include "self_in_world.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -40,30 +36,6 @@ constexpr int kPieces = kBlockLength / kPiece + 1;
 constexpr int kFloorMs = (kPieces - 1) * kBetweenPiecesMs;
 constexpr double kAllowedMs = kFloorMs * 1.05 + 20;
 const uint8_t kTarget[6] = {0x00, 0xB0, 0x52, 0x90, 0x00, 0x02};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Run time of all of a process's threads in nanoseconds (scheduler statistics).
-long long RunNs(pid_t pid)
-{
-    const std::string dir = "/proc/" + std::to_string(pid) + "/task/";
-    long long sum = 0;
-    if (std::FILE* ls = ::popen(("ls " + dir).c_str(), "r")) {
-        char line[64];
-        while (std::fgets(line, sizeof line, ls)) {
-            line[std::strcspn(line, "\n")] = 0;
-            sum += std::atoll(ReadFile(dir + line + "/schedstat").c_str());
-        }
-        ::pclose(ls);
-    }
-    return sum;
-}
 
 // One exchange; the status word, or 0 when no whole reply came.
 uint32_t Exchange(int fd, const pipe_command& request, void* reply, size_t size)
@@ -80,26 +52,11 @@ uint32_t Exchange(int fd, const pipe_command& request, void* reply, size_t size)
 
 int Inside(int rounds)
 {
-    char dir[] = "/tmp/plx-settings-bench-XXXXXX";
-    if (!::mkdtemp(dir))
-        return 1;
-    const std::string runtime = dir;
-    const std::string program = std::string(PLEX_BIN_DIR) + "/Plexard";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("PLEXARD_RUNTIME_DIR", runtime.c_str(), 1);
-        std::FILE* out = std::freopen((runtime + "/plexard.log").c_str(), "w", stdout);
-        (void)out;
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        ::execve(program.c_str(), argv, environ);
-        ::_exit(127);
-    }
+    BenchPlexard plexard("/tmp/plx-settings-bench-XXXXXX", true);
+    const pid_t pid = plexard.pid();
     platform::UniqueFd fd;
-    for (int i = 0; i < 500 && !fd.valid(); ++i) {
-        fd = platform::ConnectSeqpacket(runtime + "/PLC_Pipe_Server");
-        if (!fd.valid())
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (plexard.running())
+        fd = plexard.connect();
     int rc = 1;
     if (fd.valid()) {
         // The scan finds the local adapter and opens the interface (not measured).
@@ -110,7 +67,7 @@ int Inside(int rounds)
                              table.table.count == 2;
         std::vector<double> walls;
         int failed = 0;
-        const long long nsBefore = RunNs(pid);
+        const long long nsBefore = bench::RunNs(pid);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; scanned && i < rounds; ++i) {
             pipe_command request{};
@@ -126,7 +83,7 @@ int Inside(int rounds)
         }
         const double totalMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const double runMs = (RunNs(pid) - nsBefore) / 1e6;
+        const double runMs = (bench::RunNs(pid) - nsBefore) / 1e6;
         if (!scanned) {
             std::printf("settings_bench: the scan did not find the bench network's two adapters\n");
         } else {
@@ -151,10 +108,6 @@ int Inside(int rounds)
     } else {
         std::printf("settings_bench: Plexard did not start\n");
     }
-    ::kill(pid, SIGTERM);
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    std::system(("rm -rf " + runtime).c_str());
     return rc;
 }
 
@@ -170,14 +123,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "settings_bench: needs root (network namespaces)\n");
         return 77;
     }
-    char self[4096];
-    const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0)
-        return 1;
-    self[len] = 0;
-    const std::string cmd = PLEX_SOURCE_DIR "/tests/netns/world.sh --plcsim " PLEX_BIN_DIR "/plcsim --net "
-                            PLEX_SOURCE_DIR "/bench/settings/bench.net -- " + std::string(self) + " " +
-                            std::to_string(rounds);
-    const int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : 1;
+    return bench::RunSelfInWorld(PLEX_SOURCE_DIR "/bench/settings/bench.net", std::to_string(rounds));
 }
