@@ -13,14 +13,12 @@
 #include <vector>
 
 #include "backend/engine/channel.h"
-#include "backend/engine/clock.h"
 #include "backend/engine/engine.h"
 #include "backend/engine/engine_state.h"
 #include "backend/engine/param_write.h"
 #include "backend/engine/settings.h"
 #include "common/pipe_records.h"
-#include "platform/host_adapters.h"
-#include "platform/packet_driver_fake.h"
+#include "fuzz/support/scripted_engine.h"
 
 namespace {
 const uint8_t kHost[6] = {0x02, 0, 0, 0, 0, 0x10};
@@ -58,27 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t* image = data + 3;
     CheckImage(image, imageLength);
 
-    std::vector<std::vector<uint8_t>> frames;
-    for (size_t at = 3 + imageLength; at + 2 <= size;) {
-        const size_t n = data[at] | (data[at + 1] << 8);
-        at += 2;
-        const size_t take = n < size - at ? n : size - at;
-        frames.emplace_back(data + at, data + at + take);
-        at += take;
-    }
-    engine::FakeClock clock;
-    platform::FakePacketDriver driver;
-    platform::FixedHostAdapters hosts;
-    driver.AddInterface("eth0", kHost);
-    driver.SetTime([&] { return clock.NowMs(); }, [&](int64_t ms) { clock.Advance(ms); });
-    size_t next = 0;
-    driver.OnSend([&](size_t iface, const std::vector<uint8_t>&) {
-        if (next < frames.size())
-            driver.Queue(iface, frames[next++], clock.NowMs() + 1);
-    });
-    engine::EngineInstall(&driver, &hosts, &clock);
-    engine::EngineReset();
-    engine::OpenAllAdapters();
+    fuzz::ScriptedEngine device(kHost, fuzz::SplitFrames(data, size, 3 + imageLength));
 
     std::memset(engine::WriteBuffer(), 0, engine::kParamBlockMax);
     std::memcpy(engine::WriteBuffer(), image, std::min(imageLength, engine::kParamBlockMax));
@@ -116,7 +94,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default: engine::SetLedNow(list, kDevice, op >> 4); break;
     }
 
-    engine::EngineReset();
-    engine::EngineInstall(nullptr, nullptr, nullptr);
     return 0;
 }
