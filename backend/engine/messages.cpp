@@ -42,9 +42,15 @@ void FillConfirm(ConfirmInfo* out, const uint8_t* frame, size_t length, uint16_t
     out->adapter = -1;
 }
 
-// Ethertype, MMV and OUI checks shared by both parsers.
-int CheckHeader(const FrameCursor& c, uint8_t mmv, size_t ouiOffset, uint16_t* mmtype, int* error)
+// The checks both confirm parsers share: arguments, frame size, ethertype, MMV and OUI.
+int CheckConfirmHeader(const uint8_t* frame, size_t length, const ConfirmInfo* out, uint8_t mmv, size_t ouiOffset,
+                       uint16_t* mmtype, int* error)
 {
+    if (!frame || !out)
+        return Fail(error, MSG_ERR_MISSING);
+    if (length > kMaxFrame)
+        return Fail(error, MSG_ERR_ARGUMENT);
+    const FrameCursor c(frame, length);
     uint16_t ethertype;
     if (!c.U16Be(wire::kEthertype, &ethertype))
         return Fail(error, MSG_ERR_SHORT);
@@ -57,6 +63,22 @@ int CheckHeader(const FrameCursor& c, uint8_t mmv, size_t ouiOffset, uint16_t* m
     if (version != mmv || std::memcmp(oui, kVendorOui, 3) != 0)
         return Fail(error, MSG_ERR_MISSING);
     return 0;
+}
+
+// Argument and capacity checks, then a zeroed request frame with its Ethernet header.
+bool StartRequest(uint8_t* frame, size_t capacity, const uint8_t dest[6], int* error)
+{
+    if (!frame || !dest) {
+        Fail(error, MSG_ERR_MISSING);
+        return false;
+    }
+    if (capacity < wire::kRequestFrame) {
+        Fail(error, MSG_ERR_SHORT);
+        return false;
+    }
+    std::memset(frame, 0, wire::kRequestFrame);
+    BuildEthernetHeader(frame, capacity, dest, CurrentHostMac());
+    return true;
 }
 
 }  // namespace
@@ -97,32 +119,16 @@ int BuildVendorHeader1(uint8_t* frame, size_t capacity, uint16_t mmtype)
 
 int StartVendorRequest0(uint8_t* frame, size_t capacity, const uint8_t dest[6], uint16_t mmtype, int* error)
 {
-    if (!frame || !dest) {
-        Fail(error, MSG_ERR_MISSING);
+    if (!StartRequest(frame, capacity, dest, error))
         return 0;
-    }
-    if (capacity < wire::kRequestFrame) {
-        Fail(error, MSG_ERR_SHORT);
-        return 0;
-    }
-    std::memset(frame, 0, wire::kRequestFrame);
-    BuildEthernetHeader(frame, capacity, dest, CurrentHostMac());
     BuildVendorHeader0(frame, capacity, mmtype);
     return static_cast<int>(wire::kPayload0);
 }
 
 int BuildVendorRequest(uint8_t* frame, size_t capacity, const uint8_t dest[6], uint16_t mmtype, int* error)
 {
-    if (!frame || !dest) {
-        Fail(error, MSG_ERR_MISSING);
+    if (!StartRequest(frame, capacity, dest, error))
         return 0;
-    }
-    if (capacity < wire::kRequestFrame) {
-        Fail(error, MSG_ERR_SHORT);
-        return 0;
-    }
-    std::memset(frame, 0, wire::kRequestFrame);
-    BuildEthernetHeader(frame, capacity, dest, CurrentHostMac());
     uint8_t* p = frame + wire::kPayload0;
     switch (mmtype) {
     case MMTYPE_GET_VERSION:
@@ -171,14 +177,10 @@ bool SendVendorRequest(const uint8_t dest[6], uint16_t mmtype)
 
 int ParseVendorConfirm0(const uint8_t* frame, size_t length, ConfirmInfo* out, int* error)
 {
-    if (!frame || !out)
-        return Fail(error, MSG_ERR_MISSING);
-    if (length > kMaxFrame)
-        return Fail(error, MSG_ERR_ARGUMENT);
-    const FrameCursor c(frame, length);
     uint16_t mmtype;
-    if (CheckHeader(c, 0, wire::kOui0, &mmtype, error) != 0)
+    if (CheckConfirmHeader(frame, length, out, 0, wire::kOui0, &mmtype, error) != 0)
         return -1;
+    const FrameCursor c(frame, length);
     size_t need;
     switch (mmtype) {
     case 0xA001: need = wire::kVersionConfirmMin; break;   // status, two bytes, 64-byte text
@@ -198,14 +200,10 @@ int ParseVendorConfirm0(const uint8_t* frame, size_t length, ConfirmInfo* out, i
 
 int ParseVendorConfirm1(const uint8_t* frame, size_t length, ConfirmInfo* out, int* error)
 {
-    if (!frame || !out)
-        return Fail(error, MSG_ERR_MISSING);
-    if (length > kMaxFrame)
-        return Fail(error, MSG_ERR_ARGUMENT);
-    const FrameCursor c(frame, length);
     uint16_t mmtype;
-    if (CheckHeader(c, 1, wire::kOui1, &mmtype, error) != 0)
+    if (CheckConfirmHeader(frame, length, out, 1, wire::kOui1, &mmtype, error) != 0)
         return -1;
+    const FrameCursor c(frame, length);
     if (mmtype != 0xA039)
         return Fail(error, MSG_ERR_MMTYPE);
     if (!c.Has(0, wire::kPayload1 + 4))   // up to the number of networks at 27
