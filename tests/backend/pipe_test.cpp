@@ -64,6 +64,10 @@ void ExpectMarkerIsNext(int fd, const std::string& tag)
 
 TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
 {
+    // Scans, router searches and the rest send frames, SSDP and HTTP: only where
+    // the test has a network namespace of its own to send them in.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root for a network namespace of its own";
     PlexardProcess& plexard = start();
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
@@ -302,8 +306,8 @@ TEST_F(PlexardTest, ReplyWriteIsBoundedAndTheBackendKeepsServing)
     PlexardProcess& plexard = start({{"PLEXARD_REPLY_TIMEOUT_MS", "100"}});
     platform::UniqueFd stuck = plexard.connect();
     ASSERT_TRUE(stuck.valid());
-    pipe_command folders = MakeRequest(PIPE_CMD_GET_SHARED_FOLDERS);
-    std::strcpy(folders.host, "192.0.2.1");
+    // With no host the command does no network work and still answers 41644 bytes.
+    const pipe_command folders = MakeRequest(PIPE_CMD_GET_SHARED_FOLDERS);
     for (int i = 0; i < 12; ++i)
         ASSERT_TRUE(SendRequest(stuck.get(), folders));
 
