@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backend/upnp/url.h"
+#include "backend/upnp/xml_escape.h"
 #include "backend/upnp/xml_reader.h"
 
 namespace upnp {
@@ -73,23 +74,6 @@ XmlHandle FindDevice(const XmlHandle& list, std::string_view type)
     for (const XmlHandle& device : list->children)
         if (XmlNameMatches(device, "device") && ChildText(device, "deviceType") == type) return device;
     return nullptr;
-}
-
-// Escapes a value placed inside the SOAP body, so a text cannot add elements.
-std::string EscapeXml(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out.push_back(c);
-        }
-    }
-    return out;
 }
 
 // A text that goes into a request header: no line breaks, quotes or controls.
@@ -387,14 +371,14 @@ bool UPNPNAT::add_port_mapping(const char* description, const char* internal_cli
         "<NewInternalClient>%s</NewInternalClient>\r\n<NewEnabled>1</NewEnabled>\r\n"
         "<NewPortMappingDescription>%s</NewPortMappingDescription>\r\n"
         "<NewLeaseDuration>63072000</NewLeaseDuration>\r\n",
-        static_cast<unsigned>(external_port), EscapeXml(proto).c_str(),
-        static_cast<unsigned>(internal_port), EscapeXml(client).c_str(), EscapeXml(desc).c_str());
+        static_cast<unsigned>(external_port), XmlEscape(proto).c_str(),
+        static_cast<unsigned>(internal_port), XmlEscape(client).c_str(), XmlEscape(desc).c_str());
     const std::string body =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
         "s:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">\r\n"
         "<s:Body>\r\n"
-        "<u:AddPortMapping xmlns:u=\"" + EscapeXml(service_type_) + "\">\r\n" + content +
+        "<u:AddPortMapping xmlns:u=\"" + XmlEscape(service_type_) + "\">\r\n" + content +
         "</u:AddPortMapping>\r\n"
         "</s:Body>\r\n"
         "</s:Envelope>\r\n";
