@@ -163,13 +163,16 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
     else if (key == "no-station-list") f.noStationList = ParseBool(v);
     else if (key == "list-self") f.listSelf = ParseBool(v);
     else if (key == "drop-write") f.dropWriteAt = ParseInt(v, 0, 20480);
-    else if (key == "refuse") {
+    else if (key == "claim-stations") f.claimStations = int(ParseInt(v, 0, 255));
+    else if (key == "claim-length") f.claimLength = ParseInt(v, 0, 65535);
+    else if (key == "refuse" || key == "late-only") {
+        auto& types = key == "refuse" ? f.refuse : f.lateOnly;
         std::istringstream items(v);
         std::string item;
         while (std::getline(items, item, ',')) {
             const long t = ParseInt(Trim(item), 0, 0xFFFF);
-            if (t & 3) Fail("refuse takes request types (ending in binary 00), got " + Trim(item));
-            f.refuse.push_back(uint16_t(t));
+            if (t & 3) Fail(key + " takes request types (ending in binary 00), got " + Trim(item));
+            types.push_back(uint16_t(t));
         }
     }
     else Fail("unknown device key \"" + key + "\"");

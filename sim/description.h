@@ -18,6 +18,7 @@ enum class Layout { Older, Container };
 struct Faults {
     bool noAnswer = false;         // never answers a management message
     int lateMs = 0;                // every answer leaves this much later
+    std::vector<uint16_t> lateOnly;  // non-empty: only answers to these request types are late
     double lost = 0.0;             // probability that a request goes unanswered
     std::optional<Mac> wrongMac;   // answers come from this source MAC
     bool wrongMacAuto = false;     // "yes": a neighbour of the adapter's own MAC
@@ -27,6 +28,8 @@ struct Faults {
     long dropWriteAt = -1;         // write pieces at this offset vanish unanswered
     std::vector<uint16_t> refuse;  // requests of these types are answered with a failure status
     bool listSelf = false;         // the station list names the answering adapter too
+    int claimStations = -1;        // the station list's count byte says this, whatever the frame holds
+    long claimLength = -1;         // reads show this in the block length field (4-5) instead
 };
 
 struct Extender {

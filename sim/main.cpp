@@ -273,7 +273,7 @@ int main(int argc, char** argv)
                 NetworkSpec fresh;
                 if (LoadDescription(netFile, &fresh, &err)) {
                     const size_t n = net.Reload(fresh);
-                    std::printf("plcsim: reloaded faults and rates of %zu adapters from %s\n", n, netFile.c_str());
+                    std::printf("plcsim: reloaded faults, rates and versions of %zu adapters from %s\n", n, netFile.c_str());
                 } else {
                     std::printf("plcsim: reload refused, keeping the running network: %s\n", err.c_str());
                 }

@@ -164,6 +164,11 @@ bool Network::OnNetworkInfo(Exchange& x)
         x.cnf.resize(std::max(x.cnf.size(), kNi1Entries + stations.size() * kNi1EntrySize), 0);
     }
     x.what = std::to_string(stations.size()) + " stations" + (list.empty() ? "" : " TX/RX:" + list);
+    if (me.spec.faults.claimStations >= 0) {
+        // The count byte overstates the list; the frame holds only the entries written.
+        w.u8(v1 ? kNi1Count : kNi0Count, uint8_t(me.spec.faults.claimStations));
+        x.what += " [fault count claims " + std::to_string(me.spec.faults.claimStations) + "]";
+    }
     return true;
 }
 
@@ -205,6 +210,12 @@ bool Network::OnReadModule(Exchange& x)
         for (size_t off : {size_t(0), size_t(2), size_t(8)})
             if (off + 2 <= data.size()) Writer(data).u16le(off, word);
         extra = ", LED " + std::string(a.ledOn ? "on" : "off");
+    }
+    constexpr size_t kLengthField = 4;
+    if (a.spec.faults.claimLength >= 0 && offset <= kLengthField && offset + n >= kLengthField + 2) {
+        // The block's own length field lies; the checksum of the piece still fits the data sent.
+        Writer(data).u16le(kLengthField - offset, uint16_t(a.spec.faults.claimLength));
+        extra += " [fault length claims " + std::to_string(a.spec.faults.claimLength) + "]";
     }
     w.u8(kRdStatus, kOk);
     w.u16le(kRdLength, uint16_t(n));

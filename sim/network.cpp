@@ -153,6 +153,9 @@ size_t Network::Reload(const NetworkSpec& fresh)
         Adapter* a = Find(d.mac);
         if (!a) continue;
         a->spec.faults = d.faults;
+        // A firmware update: the chip answers with another version text (the block layout stays).
+        a->spec.version = d.version;
+        a->spec.deviceId = d.deviceId;
         a->spec.tx = d.tx;
         a->spec.rx = d.rx;
         ++n;
@@ -375,7 +378,9 @@ void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& re
     }
     if (a.spec.faults.wrongMac) notes += " [fault wrong MAC " + MacText(from) + "]";
     TimePoint due = now;
-    if (a.spec.faults.lateMs > 0) {
+    const auto& lateOnly = a.spec.faults.lateOnly;
+    if (a.spec.faults.lateMs > 0 &&
+        (lateOnly.empty() || std::find(lateOnly.begin(), lateOnly.end(), mmtype) != lateOnly.end())) {
         due += std::chrono::milliseconds(a.spec.faults.lateMs);
         notes += " [late " + std::to_string(a.spec.faults.lateMs) + " ms]";
     }
