@@ -1,5 +1,5 @@
 // The engine on real AF_PACKET sockets against plcsim, inside namespaces.
-#include "world.h"
+#include "sim_world.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@
 extern char** environ;
 
 using namespace engine;
-using namespace engineit;
+using namespace simworld;
 
 namespace {
 
@@ -102,7 +102,7 @@ protected:
     void DumpSimLogOnFailure()
     {
         if (HasFailure())
-            std::fprintf(stderr, "--- plcsim log ---\n%s\n", ReadFile(Env("PLX_SIM_LOG")).c_str());
+            PrintSimLog();
     }
 };
 

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "../backend/plexard_process.h"
-#include "../engine_it/world.h"
+#include "sim_world.h"
 #include "backend/wireless/router_records.h"
 #include "common/pipe_records.h"
 
 namespace {
 
-using engineit::Env;
-using engineit::ReadFile;
+using simworld::Env;
+using simworld::ReadFile;
 
 constexpr char kExtenderMac[] = "00:B0:52:10:00:05";
 constexpr char kExtenderIp[] = "192.168.77.51";

@@ -2,7 +2,7 @@
 // other, the device table read through the local socket as the GUI reads it
 // (and once through plexctl). Each test builds its own namespace world.
 #include "tests/backend/plexard_process.h"
-#include "tests/engine_it/world.h"
+#include "sim_world.h"
 
 #include "backend/engine/identification.h"
 #include "common/mac_text.h"
@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-using engineit::Env;
-using engineit::ReadFile;
+using simworld::Env;
+using simworld::ReadFile;
 
 namespace {
 
@@ -72,8 +72,8 @@ protected:
 
     void TearDown() override
     {
-        if (engineit::Inside() && HasFailure())
-            std::fprintf(stderr, "--- plcsim log ---\n%s\n", ReadFile(Env("PLX_SIM_LOG")).c_str());
+        if (simworld::Inside() && HasFailure())
+            simworld::PrintSimLog();
         fd_.reset();
         plexard_.reset();
         runtime_.reset();
@@ -364,24 +364,7 @@ rx = 100
 )";
 
 // Makes the simulator's local adapter busy on the user identification read, at run time.
-void MakeLocalBusy()
-{
-    const std::string net = Env("PLX_NET_FILE");
-    std::string text = ReadFile(net);
-    const std::string anchor = "name = Desk\n";
-    const size_t at = text.find(anchor);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + anchor.size(), "busy-user-id = yes\n");
-    std::ofstream(net) << text;
-    const size_t before = ReadFile(Env("PLX_SIM_LOG")).size();
-    ASSERT_EQ(::kill(std::stoi(Env("PLX_SIM_PID")), SIGHUP), 0);
-    for (int i = 0; i < 200; ++i) {
-        if (ReadFile(Env("PLX_SIM_LOG")).find("plcsim: reloaded", before) != std::string::npos)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    FAIL() << "plcsim did not reload its description";
-}
+void MakeLocalBusy() { simworld::AddToSimNet("name = Desk\n", "busy-user-id = yes"); }
 
 TEST_F(ScanWorld, BusyLocalAdapterIsServedFromTheCachedRecord)
 {

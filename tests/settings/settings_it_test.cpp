@@ -1,6 +1,6 @@
 // Settings on real AF_PACKET sockets against plcsim, inside namespaces of the
 // test's own: what the simulated adapters take, refuse and read back.
-#include "world.h"
+#include "sim_world.h"
 
 #include <array>
 #include <cstring>
@@ -16,7 +16,7 @@
 #include "common/pipe_records.h"
 
 using namespace engine;
-using namespace engineit;
+using namespace simworld;
 
 namespace {
 
@@ -110,7 +110,7 @@ protected:
     {
         if (Inside()) {
             if (HasFailure())
-                std::fprintf(stderr, "--- plcsim log ---\n%s\n", ReadFile(Env("PLX_SIM_LOG")).c_str());
+                PrintSimLog();
             EngineReset();
         }
     }

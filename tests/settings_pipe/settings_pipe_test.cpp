@@ -8,7 +8,7 @@
 // restarts its adapters within 50 ms, less than any capped pause, as real
 // adapters restart within the real pauses; so a test takes a few seconds.
 #include "tests/backend/plexard_process.h"
-#include "tests/engine_it/world.h"
+#include "sim_world.h"
 
 #include "backend/engine/identification.h"
 #include "backend/engine/keys.h"
@@ -27,8 +27,8 @@
 #include <sys/wait.h>
 #include <thread>
 
-using engineit::Env;
-using engineit::ReadFile;
+using simworld::Env;
+using simworld::ReadFile;
 
 namespace {
 
@@ -141,8 +141,8 @@ protected:
 
     void TearDown() override
     {
-        if (engineit::Inside() && HasFailure()) {
-            std::fprintf(stderr, "--- plcsim log ---\n%s\n", ReadFile(Env("PLX_SIM_LOG")).c_str());
+        if (simworld::Inside() && HasFailure()) {
+            simworld::PrintSimLog();
             if (plexard_)
                 std::fprintf(stderr, "--- Plexard ---\n%s%s\n", plexard_->output().c_str(),
                              plexard_->errors().c_str());
@@ -189,21 +189,7 @@ std::string StoredBlock(const char* macText)
 // simulator take it (faults are re-read on SIGHUP).
 void AddToDevice(const std::string& label, const std::string& line)
 {
-    const std::string net = Env("PLX_NET_FILE");
-    std::string text = ReadFile(net);
-    const std::string anchor = "[device " + label + "]\n";
-    const size_t at = text.find(anchor);
-    ASSERT_NE(at, std::string::npos) << anchor;
-    text.insert(at + anchor.size(), line + "\n");
-    std::ofstream(net) << text;
-    const size_t before = ReadFile(Env("PLX_SIM_LOG")).size();
-    ASSERT_EQ(::kill(std::stoi(Env("PLX_SIM_PID")), SIGHUP), 0);
-    for (int i = 0; i < 300; ++i) {
-        if (ReadFile(Env("PLX_SIM_LOG")).find("plcsim: reloaded", before) != std::string::npos)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    FAIL() << "plcsim did not reload its description";
+    simworld::AddToSimNet("[device " + label + "]\n", line);
 }
 
 TEST_F(SettingsPipe, RenameWritesOlderBlocksAndContainersAlike)

@@ -20,50 +20,14 @@
 #include <thread>
 
 #include "sim/wire.h"
+#include "sim_world.h"
 
 using namespace plcsim;
 using namespace std::chrono_literals;
 
 namespace {
 
-bool Inside() { return std::getenv("PLX_IFACE") != nullptr; }
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream f(path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-// Runs the current test again inside a fresh world with this network; returns its exit code.
-int RunInWorld(const std::string& netText)
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    const std::string net = ::testing::TempDir() + "/plcsim-" + std::to_string(getpid()) + ".net";
-    std::ofstream(net) << netText;
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return -1;
-    self[n] = 0;
-    const std::string cmd = std::string(PLEX_SOURCE_DIR) + "/tests/netns/world.sh --plcsim " PLEX_BIN_DIR
-                            "/plcsim --sim-args --verbose --net " + net + " -- " + self +
-                            " --gtest_filter=" + name + "; rc=$?; exit $rc";
-    const int st = std::system(cmd.c_str());
-    std::remove(net.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-// The first half of every test: outside the world, build it and run the test in it.
-#define RUN_IN_WORLD(netText)                                              \
-    do {                                                                   \
-        if (!Inside()) {                                                   \
-            if (geteuid() != 0) GTEST_SKIP() << "needs root (namespaces)"; \
-            ASSERT_EQ(RunInWorld(netText), 0);                             \
-            return;                                                        \
-        }                                                                  \
-    } while (0)
+using simworld::ReadFile;
 
 std::string Net(const char* file) { return ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/" + file); }
 
