@@ -1,0 +1,488 @@
+// Network faults end to end: plcsim misbehaving on one end of a veth, a real
+// Plexard on the other, the device table read through the local socket as the
+// GUI reads it. Each case checks what a user sees (a correct table, or a clear
+// failure status) and that the backend answers the next command.
+//
+// The networks are small (blocks of 2 KiB, two or three adapters) and Plexard's
+// pauses are capped at 50 ms, so a scan takes well under a second.
+#include "tests/backend/plexard_process.h"
+#include "sim_world.h"
+#include "soap_peer.h"
+
+#include "backend/wireless/router_records.h"
+#include "common/pipe_records.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+using simworld::Env;
+using simworld::ReadFile;
+
+namespace {
+
+constexpr int kReplyMs = 30000;
+// Generous: a scan of these networks needs a second or two even when every
+// wait runs out; a hang is what this catches.
+constexpr auto kScanBound = std::chrono::seconds(15);
+
+const char* const kHub = "00:B0:52:91:00:01";     // local
+const char* const kShelf = "00:B0:52:91:00:02";   // remote, INT6400-4-5 (class 3)
+const char* const kRoof = "00:B0:52:91:00:03";    // remote, INT6400-4-1 (class 0)
+
+const char* const kClass3 = "INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B";
+const char* const kClass0 = "INT6400-MAC-4-1-4102-00-2837-20100511-FINAL-B";
+const char* const kClass1 = "INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B";
+
+// Three adapters; the local one's firmware decides the station list form:
+// class 1 asks the newer list (100 ms), the others the older one (1000 ms).
+std::string Net(const char* localVersion)
+{
+    return std::string("[network]\nseed = 7\nrestart-ms = 30\n\n"
+                       "[device hub]\nrole = local\nmac = ") + kHub + "\nversion = " + localVersion +
+           "\nlayout = older\nblock-length = 2048\nmodel = ORBANEX KLB6100-B-20\nname = Hub\n\n"
+           "[device shelf]\nmac = " + kShelf + "\nversion = " + kClass3 +
+           "\nblock-length = 2048\nmodel = ORBANEX KLB4100-A-10\nname = Shelf\ntx = 151\nrx = 120\n\n"
+           "[device roof]\nmac = " + kRoof + "\nversion = " + kClass0 +
+           "\nblock-length = 2048\nmodel = ORBANEX KLB3710-A-01\nname = Roof\ntx = 60\nrx = 45\n";
+}
+
+std::string Text(const char* field, size_t size) { return std::string(field, ::strnlen(field, size)); }
+#define TEXT(f) Text((f), sizeof(f))
+
+const DeviceRecord* Find(const DeviceTable& t, const char* mac)
+{
+    for (uint32_t i = 0; i < t.count && i < PIPE_MAX_DEVICES; ++i)
+        if (TEXT(t.devices[i].mac_text) == mac)
+            return &t.devices[i];
+    return nullptr;
+}
+
+// What each adapter of Net() must show when it is listed at all.
+struct Want {
+    const char* mac;
+    const char* name;
+    const char* model;
+    uint8_t chipClass;
+};
+const Want kWant[] = {
+    {kShelf, "Shelf", "KLB4100", CHIP_CLASS_6400_45},
+    {kRoof, "Roof", "KLB3710", CHIP_CLASS_6400_OLD},
+};
+
+void ExpectCorrect(const DeviceRecord& r, const Want& w)
+{
+    EXPECT_EQ(TEXT(r.name), w.name) << w.mac;
+    EXPECT_EQ(TEXT(r.model), w.model) << w.mac;
+    EXPECT_EQ(r.chip_class, w.chipClass) << w.mac;
+    EXPECT_EQ(r.location, 1) << w.mac;
+}
+
+struct ScanResult {
+    uint32_t status = 0;
+    DeviceTable table{};
+    std::chrono::milliseconds took{};
+};
+
+class Faults : public ::testing::Test {
+protected:
+    void StartPlexard()
+    {
+        runtime_ = std::make_unique<TempDir>();
+        plexard_ = std::make_unique<PlexardProcess>(runtime_->path(), runtime_->path(),
+                                                    std::map<std::string, std::string>{
+                                                        {"PLEXARD_ENGINE_PAUSE_MAX_MS", "50"}});
+        ASSERT_TRUE(plexard_->connect().valid()) << plexard_->errors();
+    }
+
+    ScanResult Scan()
+    {
+        ScanResult s;
+        const auto start = std::chrono::steady_clock::now();
+        platform::UniqueFd fd = plexard_->connect();
+        EXPECT_TRUE(fd.valid());
+        EXPECT_TRUE(SendRequest(fd.get(), MakeRequest(PIPE_CMD_SCAN)));
+        const Reply r = ReadReply(fd.get(), kReplyMs);
+        s.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        PipeReplyScan reply{};
+        EXPECT_EQ(r.bytes.size(), sizeof reply) << "no complete scan reply";
+        if (r.bytes.size() == sizeof reply) {
+            std::memcpy(&reply, r.bytes.data(), sizeof reply);
+            s.status = reply.header.status;
+            s.table = reply.table;
+        }
+        EXPECT_LT(s.took, kScanBound);
+        return s;
+    }
+
+    uint32_t Exchange(const pipe_command& request)
+    {
+        platform::UniqueFd fd = plexard_->connect();
+        EXPECT_TRUE(SendRequest(fd.get(), request));
+        return ReadReply(fd.get(), kReplyMs).status();
+    }
+
+    // Replaces the running description's text and has plcsim take it.
+    static void SetSimNet(const std::string& text)
+    {
+        std::ofstream(Env("PLX_NET_FILE")) << text;
+        // An empty anchor inserts an empty line: the file as written, re-read.
+        simworld::AddToSimNet("[network]\n", "");
+    }
+
+    static void AddToDevice(const std::string& label, const std::string& line)
+    {
+        simworld::AddToSimNet("[device " + label + "]\n", line);
+    }
+
+    void TearDown() override
+    {
+        if (simworld::Inside() && HasFailure()) {
+            simworld::PrintSimLog();
+            if (plexard_)
+                std::fprintf(stderr, "--- Plexard ---\n%s%s\n", plexard_->output().c_str(),
+                             plexard_->errors().c_str());
+        }
+        plexard_.reset();
+        runtime_.reset();
+    }
+
+    std::unique_ptr<TempDir> runtime_;
+    std::unique_ptr<PlexardProcess> plexard_;
+};
+
+// Every adapter loses a fifth of its requests (a lost request and a lost
+// confirm look the same to the engine). What the retries guarantee:
+// - the local adapter needs the version request to the management address and
+//   the chip check, three tries each, so a scan misses it with a chance of
+//   about 1.6 %: it must be in all scans but one;
+// - the station list has three tries too, but a remote gets a single version
+//   try per scan, so it is missing from about one scan in five, and its user
+//   identification read (three tries) fails in about one in 125: every remote
+//   must be listed complete (name and model) in at least one of six scans (all
+//   six fail with a chance below 1 in 10000);
+// - a record listed is never wrong: its chip class is right, and its name and
+//   model are the adapter's own or empty when their read was lost.
+// The simulator's seed is fixed, so a run repeats the same losses.
+TEST_F(Faults, FifthOfFramesLostRetriesCarryTheScan)
+{
+    std::string net = Net(kClass3);
+    for (const char* label : {"[device hub]\n", "[device shelf]\n", "[device roof]\n"})
+        net.insert(net.find(label) + std::strlen(label), "lost = 0.2\n");
+    RUN_IN_WORLD(net);
+    StartPlexard();
+    constexpr int kScans = 6;
+    int localSeen = 0;
+    int complete[2] = {0, 0};
+    for (int i = 0; i < kScans; ++i) {
+        const ScanResult s = Scan();
+        ASSERT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+        if (s.table.count > 0 && TEXT(s.table.devices[0].mac_text) == kHub)
+            ++localSeen;
+        for (int w = 0; w < 2; ++w) {
+            const DeviceRecord* r = Find(s.table, kWant[w].mac);
+            if (!r)
+                continue;
+            const std::string name = TEXT(r->name), model = TEXT(r->model);
+            EXPECT_EQ(r->chip_class, kWant[w].chipClass) << kWant[w].mac;
+            EXPECT_TRUE(name == kWant[w].name || name.empty()) << name;
+            EXPECT_TRUE(model == kWant[w].model || model == "--") << model;
+            if (name == kWant[w].name && model == kWant[w].model)
+                ++complete[w];
+        }
+    }
+    EXPECT_GE(localSeen, kScans - 1);
+    for (int w = 0; w < 2; ++w)
+        EXPECT_GE(complete[w], 1) << kWant[w].mac;
+    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("fault lost"), std::string::npos);
+}
+
+// Answers late by a little less and a little more than each wait of the
+// message layer. These confirms carry nothing that ties them to one try, so a
+// confirm that misses its own wait is taken by the next try's wait: an
+// exchange tried three times is lost only when its answers come later than
+// all three waits together. Each case runs on a fresh Plexard (a station list
+// missed keeps the previous scan's stations, which would hide the outcome).
+// Found or not, the scan answers success within bounds, and the next scan,
+// with the delay gone, is complete again.
+TEST_F(Faults, AnswersJustInsideAndJustOutsideEachDeadline)
+{
+    struct Case {
+        const char* what;
+        const char* localVersion;
+        const char* device;   // whose answers are late
+        const char* request;  // to which request
+        int lateMs;
+        uint32_t count;       // devices listed
+    } cases[] = {
+        // A remote's version answer: 100 ms, one try per scan.
+        {"remote version inside", kClass3, "shelf", "0xA000", 70, 3},
+        {"remote version outside", kClass3, "shelf", "0xA000", 140, 2},
+        // The local adapter's version answer: 3 tries of 100 ms; without it no table.
+        {"local version inside", kClass3, "hub", "0xA000", 70, 3},
+        {"local version in the second try", kClass3, "hub", "0xA000", 170, 3},
+        {"local version outside", kClass3, "hub", "0xA000", 400, 0},
+        // The older station list: 3 tries of 1000 ms; without it, no remote.
+        {"older list inside", kClass3, "hub", "0xA038", 850, 3},
+        {"older list in the second try", kClass3, "hub", "0xA038", 1150, 3},
+        {"older list outside", kClass3, "hub", "0xA038", 3300, 1},
+        // The newer station list: 3 tries of 100 ms.
+        {"newer list inside", kClass1, "hub", "0xA138", 70, 3},
+        {"newer list in the second try", kClass1, "hub", "0xA138", 170, 3},
+        {"newer list outside", kClass1, "hub", "0xA138", 400, 1},
+    };
+    // One world per firmware of the local adapter; the faults come and go by reload.
+    const char* const versions[] = {kClass3, kClass1};
+    const char* const world = std::getenv("FAULTS_LOCAL_VERSION");
+    if (!simworld::Inside()) {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "needs root (network namespaces)";
+        for (const char* v : versions) {
+            ::setenv("FAULTS_LOCAL_VERSION", v, 1);
+            EXPECT_EQ(simworld::RunInWorld(Net(v)), 0) << v;
+        }
+        ::unsetenv("FAULTS_LOCAL_VERSION");
+        return;
+    }
+    ASSERT_NE(world, nullptr);
+    int lastLateMs = 0;
+    for (const Case& c : cases) {
+        if (std::string(c.localVersion) != world)
+            continue;
+        SCOPED_TRACE(c.what);
+        // Late answers of the last case still on their way would answer this one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(lastLateMs));
+        lastLateMs = c.lateMs;
+        StartPlexard();
+        SetSimNet(Net(world));
+        AddToDevice(c.device, "late-ms = " + std::to_string(c.lateMs) + "\nlate-only = " + c.request);
+        const ScanResult s = Scan();
+        EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_EQ(s.table.count, c.count);
+        for (const Want& w : kWant)
+            if (const DeviceRecord* r = Find(s.table, w.mac))
+                ExpectCorrect(*r, w);
+        SetSimNet(Net(world));
+        const ScanResult next = Scan();
+        EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_EQ(next.table.count, 3u);
+        for (const Want& w : kWant)
+            if (const DeviceRecord* r = Find(next.table, w.mac))
+                ExpectCorrect(*r, w);
+    }
+}
+
+// Adapters whose confirms cannot be trusted. Each is left out of the table or
+// listed without what could not be read (never with garbage); nothing
+// crashes; the next scan, the fault gone, is complete.
+TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
+{
+    struct Case {
+        const char* what;
+        const char* device;
+        const char* fault;
+        const char* mac;   // the adapter at fault
+        bool listed;       // false: must be left out; true: must be listed
+        bool mayBeListed;  // whether it may be listed (without unreadable fields)
+        const char* applied;  // the simulator's note that the fault was applied
+    } cases[] = {
+        // Answers from another MAC are not the adapter's.
+        {"remote from a wrong MAC", "shelf", "wrong-mac = yes", kShelf, false, false, "[fault wrong MAC"},
+        // 60 bytes: no version text, so no chip to identify.
+        {"remote cut to 60 bytes", "shelf", "truncate = 60", kShelf, false, false, "60 bytes [fault truncated]"},
+        // 90 bytes: the version fits, every block read is cut short.
+        {"remote cut to 90 bytes", "shelf", "truncate = 90", kShelf, false, true, "90 bytes [fault truncated]"},
+        // A station count far beyond the entries the frame holds: no ghosts.
+        {"station count 255", "hub", "claim-stations = 255", kHub, true, true, "[fault count claims 255]"},
+        // Block lengths the engine must not follow: too long, and odd.
+        {"block length 30000", "hub", "claim-length = 30000", kHub, true, true, "[fault length claims 30000]"},
+        {"block length 65535", "hub", "claim-length = 65535", kHub, true, true, "[fault length claims 65535]"},
+        {"odd block length", "hub", "claim-length = 2047", kHub, true, true, "[fault length claims 2047]"},
+    };
+    RUN_IN_WORLD(Net(kClass3));
+    StartPlexard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSimNet(Net(kClass3));
+        const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+        AddToDevice(c.device, c.fault);
+        const ScanResult s = Scan();
+        EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find(c.applied, from), std::string::npos);
+        EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_LE(s.table.count, 3u);
+        const DeviceRecord* r = Find(s.table, c.mac);
+        if (c.listed) {
+            EXPECT_NE(r, nullptr);
+        } else if (!c.mayBeListed) {
+            EXPECT_EQ(r, nullptr);
+        }
+        if (r && c.mac == kShelf) {
+            // Whatever is shown is the adapter's own or empty.
+            const std::string name = TEXT(r->name), model = TEXT(r->model);
+            EXPECT_TRUE(name == "Shelf" || name.empty()) << name;
+            EXPECT_TRUE(model == "KLB4100" || model == "--" || model.empty()) << model;
+        }
+        if (r && c.mac == kHub) {
+            EXPECT_EQ(TEXT(r->name), "Hub");
+        }
+        // The others are unaffected and right.
+        for (const Want& w : kWant)
+            if (w.mac != c.mac) {
+                const DeviceRecord* o = Find(s.table, w.mac);
+                EXPECT_NE(o, nullptr) << w.mac;
+                if (o)
+                    ExpectCorrect(*o, w);
+            }
+        SetSimNet(Net(kClass3));
+        const ScanResult next = Scan();
+        EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_EQ(next.table.count, 3u);
+        for (const Want& w : kWant)
+            if (const DeviceRecord* o = Find(next.table, w.mac))
+                ExpectCorrect(*o, w);
+    }
+}
+
+// An adapter that falls silent in the middle of a rename's block write: the
+// command fails with status 2 and the backend takes the next one. The adapter
+// then comes back with other firmware (another chip class): the next scan
+// shows the new class.
+TEST_F(Faults, AdapterVanishingMidWriteFailsTheRenameAndComesBackAsAnotherClass)
+{
+    RUN_IN_WORLD(Net(kClass3));
+    StartPlexard();
+    ASSERT_EQ(Scan().table.count, 3u);
+    // Slow write pieces, so the test can pull the plug between two of them.
+    AddToDevice("shelf", "late-ms = 150\nlate-only = 0xA020");
+    const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+    const std::string cmd = "PLEXARD_RUNTIME_DIR=" + runtime_->path() + " " PLEX_BIN_DIR "/plexctl rename " +
+                            kShelf + " Renamed </dev/null >/dev/null 2>&1";
+    auto rename = std::async(std::launch::async, [&] { return std::system(cmd.c_str()); });
+    const std::string firstPiece = std::string("shelf ") + kShelf + " <- 0xA020";
+    bool writing = false;
+    for (int i = 0; i < 1000 && !writing; ++i) {
+        writing = ReadFile(Env("PLX_SIM_LOG")).find(firstPiece, from) != std::string::npos;
+        if (!writing)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(writing) << "the rename never wrote";
+    AddToDevice("shelf", "no-answer = yes");
+    ASSERT_EQ(rename.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const int st = rename.get();
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 1);   // plexctl's exit code for status 2
+    // The pieces after the first went unanswered, and so did the commit: the
+    // adapter keeps its block (its name shows below).
+    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find(std::string("shelf ") + kShelf + " <- 0xA020 write module (MMV 0): fault no-answer", from),
+              std::string::npos);
+
+    // The backend answers the next command: the silent adapter is left out.
+    ScanResult s = Scan();
+    EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+    EXPECT_EQ(Find(s.table, kShelf), nullptr);
+    EXPECT_NE(Find(s.table, kRoof), nullptr);
+
+    // Back with the firmware of another chip class, name untouched.
+    std::string net = Net(kClass3);
+    const std::string shelf = std::string("mac = ") + kShelf + "\nversion = " + kClass3;
+    net.replace(net.find(shelf), shelf.size(), std::string("mac = ") + kShelf + "\nversion = " + kClass0);
+    SetSimNet(net);
+    s = Scan();
+    EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+    const DeviceRecord* r = Find(s.table, kShelf);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->chip_class, CHIP_CLASS_6400_OLD);
+    EXPECT_EQ(TEXT(r->firmware), kClass0);
+    EXPECT_EQ(TEXT(r->name), "Shelf");
+}
+
+std::string SoapAnswer(const std::string& service, const std::string& action, const std::string& values)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<s:Envelope "
+           "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><u:" + action +
+           "Response xmlns:u=\"urn:ORBANEX-ROUTER:service:" + service + ":1\">" + values + "</u:" + action +
+           "Response></s:Body></s:Envelope>";
+}
+
+// SOAP peers that never answer, answer slowly, answer 500, answer with
+// megabytes or close mid-reply, asked through Plexard by address. The reads
+// that can fail fail with status 2; the wireless read always answers 1, with
+// an empty block when the peer gave nothing usable. Each within its bound (a
+// mute peer costs the exchange's 30 s limit, the others far less), and the
+// backend answers the next command.
+TEST_F(Faults, MisbehavingSoapPeersGiveAClearOutcomeAndTheNextCommandIsAnswered)
+{
+    using Mode = MisbehavingPeer::Mode;
+    const std::string wireless = SoapAnswer("WLANConfiguration", "GetInfo",
+                                            "<NewSSID>Slow AP</NewSSID><NewBasicEncryptionModes>None"
+                                            "</NewBasicEncryptionModes><NewRegion>Europe</NewRegion>");
+    const std::string usb = SoapAnswer("USBPortInfo", "GetUSBType", "<USBTypeList>Storage,Printer</USBTypeList>");
+    const std::string folders = SoapAnswer("QuillaspanInfo", "GetQuillaspanInfo",
+                                           "<ResponseCode>0</ResponseCode><NetworkFolder1>Music*2*3*4*5*6*7*rest"
+                                           "</NetworkFolder1>");
+    struct Case {
+        const char* what;
+        Mode mode;
+        uint32_t command;
+        const std::string& body;
+        uint32_t status;
+        bool data;      // whether the reply carries the peer's values
+        int boundMs;
+    } cases[] = {
+        {"slow wireless read", Mode::Slow, PIPE_CMD_GET_WIRELESS, wireless, PIPE_STATUS_OK, true, 10000},
+        {"slow USB read", Mode::Slow, PIPE_CMD_GET_USB_TYPES, usb, PIPE_STATUS_OK, true, 10000},
+        {"wireless read, 500", Mode::Status500, PIPE_CMD_GET_WIRELESS, wireless, PIPE_STATUS_OK, false, 5000},
+        {"USB read, 500", Mode::Status500, PIPE_CMD_GET_USB_TYPES, usb, PIPE_STATUS_FAILED, false, 5000},
+        {"folders, 500", Mode::Status500, PIPE_CMD_GET_SHARED_FOLDERS, folders, PIPE_STATUS_FAILED, false, 5000},
+        {"wireless read, megabytes", Mode::Megabytes, PIPE_CMD_GET_WIRELESS, wireless, PIPE_STATUS_OK, false, 5000},
+        {"folders, megabytes", Mode::Megabytes, PIPE_CMD_GET_SHARED_FOLDERS, folders, PIPE_STATUS_FAILED, false,
+         5000},
+        {"wireless read, closed mid-reply", Mode::CloseMidReply, PIPE_CMD_GET_WIRELESS, wireless, PIPE_STATUS_OK,
+         false, 5000},
+        {"USB read, closed mid-reply", Mode::CloseMidReply, PIPE_CMD_GET_USB_TYPES, usb, PIPE_STATUS_FAILED, false,
+         5000},
+        {"folders, never answered", Mode::Silent, PIPE_CMD_GET_SHARED_FOLDERS, folders, PIPE_STATUS_FAILED, false,
+         35000},
+    };
+    RUN_IN_WORLD(Net(kClass3));
+    StartPlexard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MisbehavingPeer peer("127.0.0.1", 80, c.mode, c.body, 1500);
+        ASSERT_TRUE(peer.ok()) << "cannot listen on 127.0.0.1:80";
+        pipe_command request = MakeRequest(c.command);
+        std::strncpy(request.host, "127.0.0.1", sizeof request.host - 1);
+        const auto start = std::chrono::steady_clock::now();
+        platform::UniqueFd fd = plexard_->connect();
+        ASSERT_TRUE(SendRequest(fd.get(), request));
+        const Reply r = ReadReply(fd.get(), 60000);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_LT(took.count(), c.boundMs);
+        EXPECT_GE(peer.requests(), 1);
+        EXPECT_EQ(r.status(), c.status);
+        EXPECT_EQ(r.bytes.size(), PipeReplySize(c.command));
+        if (c.command == PIPE_CMD_GET_WIRELESS && r.bytes.size() == sizeof(PipeReplyWireless)) {
+            WirelessReadBlock w{};
+            std::memcpy(&w, r.bytes.data() + offsetof(PipeReplyWireless, block), sizeof w);
+            EXPECT_EQ(TEXT(w.ssid), c.data ? "Slow AP" : "");
+            EXPECT_EQ(TEXT(w.region), c.data ? "Europe" : "");
+        }
+        if (c.command == PIPE_CMD_GET_USB_TYPES && c.data) {
+            EXPECT_EQ(r.text(offsetof(PipeReplyUsbTypes, text)), "Storage,Printer");
+        }
+        // The next command is answered.
+        const ScanResult next = Scan();
+        EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_EQ(next.table.count, 3u);
+    }
+}
+
+}  // namespace
