@@ -300,6 +300,8 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
         // 90 bytes: the version fits, every block read is cut short.
         {"remote cut to 90 bytes", "shelf", "truncate = 90", kShelf, false, true, "90 bytes [fault truncated]"},
         // A station count far beyond the entries the frame holds: no ghosts.
+        // The local adapter cut short: its block reads fail, its station list still fits.
+        {"local cut to 90 bytes", "hub", "truncate = 90", kHub, true, true, "90 bytes [fault truncated]"},
         {"station count 255", "hub", "claim-stations = 255", kHub, true, true, "[fault count claims 255]"},
         // Block lengths the engine must not follow: too long, and odd.
         {"block length 30000", "hub", "claim-length = 30000", kHub, true, true, "[fault length claims 30000]"},
@@ -323,14 +325,12 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
         } else if (!c.mayBeListed) {
             EXPECT_EQ(r, nullptr);
         }
-        if (r && c.mac == kShelf) {
+        if (r) {
             // Whatever is shown is the adapter's own or empty.
+            const bool hub = c.mac == kHub;
             const std::string name = TEXT(r->name), model = TEXT(r->model);
-            EXPECT_TRUE(name == "Shelf" || name.empty()) << name;
-            EXPECT_TRUE(model == "KLB4100" || model == "--" || model.empty()) << model;
-        }
-        if (r && c.mac == kHub) {
-            EXPECT_EQ(TEXT(r->name), "Hub");
+            EXPECT_TRUE(name == (hub ? "Hub" : "Shelf") || name.empty()) << name;
+            EXPECT_TRUE(model == (hub ? "KLB6100" : "KLB4100") || model == "--") << model;
         }
         // The others are unaffected and right.
         for (const Want& w : kWant)
@@ -388,6 +388,18 @@ TEST_F(Faults, AdapterVanishingMidWriteFailsTheRenameAndComesBackAsAnotherClass)
     EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
     EXPECT_EQ(Find(s.table, kShelf), nullptr);
     EXPECT_NE(Find(s.table, kRoof), nullptr);
+    // And a block write to another adapter goes through whole: the failed one
+    // left nothing behind in the engine.
+    const std::string renameRoof = "PLEXARD_RUNTIME_DIR=" + runtime_->path() + " " PLEX_BIN_DIR "/plexctl rename " +
+                                   kRoof + " Loft </dev/null >/dev/null 2>&1";
+    const int roofSt = std::system(renameRoof.c_str());
+    EXPECT_TRUE(WIFEXITED(roofSt) && WEXITSTATUS(roofSt) == 0);
+    bool renamed = false;
+    for (int i = 0; i < 20 && !renamed; ++i) {   // the adapter restarts to apply it
+        const DeviceRecord* roof = Find(Scan().table, kRoof);
+        renamed = roof && TEXT(roof->name) == "Loft";
+    }
+    EXPECT_TRUE(renamed);
 
     // Back with the firmware of another chip class, name untouched.
     std::string net = Net(kClass3);
