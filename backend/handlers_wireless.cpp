@@ -5,6 +5,7 @@
 #include "backend/engine/settings.h"
 #include "backend/scan.h"
 #include "backend/wireless/flows.h"
+#include "backend/wireless/soap_transport.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -60,9 +61,17 @@ void InstallFlowHooksOnce()
 
 uint32_t Status(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
 
+// A client waits 60 s for a reply; a command's SOAP exchanges (up to five in a
+// router search, each allowed 30 s) together stay well inside it, leaving room
+// for a write's pause and reload.
+constexpr auto kSoapBudget = std::chrono::seconds(45);
+
+void StartSoapBudget() { SoapTransport().deadline = std::chrono::steady_clock::now() + kSoapBudget; }
+
 uint32_t Write(flows::WirelessWrite kind, const pipe_command& request)
 {
     InstallFlowHooksOnce();
+    StartSoapBudget();
     return Status(flows::RunWirelessWrite(kind, FieldText(request.mac_text), request.wireless));
 }
 
@@ -70,6 +79,7 @@ uint32_t Write(flows::WirelessWrite kind, const pipe_command& request)
 
 uint32_t HandleFindRouter(const pipe_command&, std::span<uint8_t> reply)
 {
+    StartSoapBudget();
     const uint32_t count = flows::FindRouter();
     if (count == 0)
         return PIPE_STATUS_FAILED;
@@ -83,6 +93,7 @@ uint32_t HandleFindRouter(const pipe_command&, std::span<uint8_t> reply)
 
 uint32_t HandleSharedFolders(const pipe_command& request, std::span<uint8_t> reply)
 {
+    StartSoapBudget();
     if (!Fits<SharedFolderTable>(reply, offsetof(PipeReplySharedFolders, table)))
         return PIPE_STATUS_FAILED;
     // Built aside and copied whole: the reply buffer has no alignment promise.
@@ -96,6 +107,7 @@ uint32_t HandleSharedFolders(const pipe_command& request, std::span<uint8_t> rep
 
 uint32_t HandleGetWireless(const pipe_command& request, std::span<uint8_t> reply)
 {
+    StartSoapBudget();
     WirelessReadBlock block;
     flows::ReadWireless(FieldText(request.host), &block);
     if (Fits<WirelessReadBlock>(reply, offsetof(PipeReplyWireless, block)))
@@ -105,6 +117,7 @@ uint32_t HandleGetWireless(const pipe_command& request, std::span<uint8_t> reply
 
 uint32_t HandleUsbTypes(const pipe_command& request, std::span<uint8_t> reply)
 {
+    StartSoapBudget();
     char text[USB_TYPES_TEXT_SIZE] = {};
     const int result = flows::ReadUsbTypes(FieldText(request.host), text);
     if (result == 1 && reply.size() >= sizeof(PipeReplyUsbTypes))

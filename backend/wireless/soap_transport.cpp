@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <mutex>
@@ -112,6 +113,17 @@ bool SoapPost(const std::string& url, std::string_view action, const std::string
     headers.reset(list);
 
     const SoapTransportSettings& settings = SoapTransport();
+    long connect_ms = settings.connect_timeout_ms;
+    long total_ms = settings.total_timeout_ms;
+    if (settings.deadline != std::chrono::steady_clock::time_point{}) {
+        const long left = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                settings.deadline - std::chrono::steady_clock::now())
+                                                .count());
+        if (left <= 0)
+            return false;
+        connect_ms = std::min(connect_ms, left);
+        total_ms = std::min(total_ms, left);
+    }
     ReplySink sink{reply, settings.max_reply_bytes};
     CURL* c = curl.get();
     bool set = true;
@@ -120,8 +132,8 @@ bool SoapPost(const std::string& url, std::string_view action, const std::string
     set &= curl_easy_setopt(c, CURLOPT_PROXY, "") == CURLE_OK;
     set &= curl_easy_setopt(c, CURLOPT_NOPROXY, "*") == CURLE_OK;
     set &= curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    set &= curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, settings.connect_timeout_ms) == CURLE_OK;
-    set &= curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms) == CURLE_OK;
+    set &= curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, connect_ms) == CURLE_OK;
+    set &= curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, total_ms) == CURLE_OK;
     set &= curl_easy_setopt(c, CURLOPT_POST, 1L) == CURLE_OK;
     set &= curl_easy_setopt(c, CURLOPT_POSTFIELDS, envelope.data()) == CURLE_OK;
     set &= curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,

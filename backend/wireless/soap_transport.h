@@ -5,6 +5,7 @@
 // XML. Nothing is sent through a proxy, whatever the environment says.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ struct SoapTransportSettings {
     long connect_timeout_ms = 30000;
     long total_timeout_ms = 30000;
     size_t max_reply_bytes = 1 << 20;
+    // When set, no exchange runs past it: the exchanges of one command share
+    // the time its client waits for the reply, however many there are.
+    std::chrono::steady_clock::time_point deadline{};
     // Tests serve the device's ports from ephemeral loopback ports.
     uint16_t (*map_port)(uint16_t port) = nullptr;
 };
