@@ -497,4 +497,39 @@ TEST_F(Faults, MisbehavingSoapPeersGiveAClearOutcomeAndTheNextCommandIsAnswered)
     }
 }
 
+// A router that answers its first request and then hangs on every later one,
+// on both of its ports: the router search still answers within the bound a
+// client waits for a reply (60 s), however many exchanges the search makes.
+TEST_F(Faults, RouterHangingAfterItsFirstAnswerStillGivesAReplyInTime)
+{
+    RUN_IN_WORLD(Net(kClass3));
+    // The router is the default gateway, an address of our own namespace.
+    const std::string pc = Env("PLX_PC_ADDR");
+    const std::string router = pc.substr(0, pc.rfind('.')) + ".250";
+    const std::string route = "ip addr add " + router + "/32 dev " + Env("PLX_IFACE") + " && ip route add default via " +
+                              router + " dev " + Env("PLX_IFACE");
+    ASSERT_EQ(std::system(route.c_str()), 0);
+    const std::string info = SoapAnswer("WLANConfiguration", "GetInfo",
+                                        "<NewSSID>Home</NewSSID><NewBasicEncryptionModes>WPA2-PSK"
+                                        "</NewBasicEncryptionModes><NewWEPAuthType>Open System</NewWEPAuthType>"
+                                        "<NewWLANMACAddress>02:00:00:00:00:01</NewWLANMACAddress>");
+    MisbehavingPeer on80(router, 80, MisbehavingPeer::Mode::OnceThenSilent, info);
+    MisbehavingPeer on5000(router, 5000, MisbehavingPeer::Mode::Silent, info);
+    ASSERT_TRUE(on80.ok() && on5000.ok());
+    StartPlexard();
+    ASSERT_EQ(Scan().table.count, 3u);   // the scan notes the host's gateway
+    const auto start = std::chrono::steady_clock::now();
+    platform::UniqueFd fd = plexard_->connect();
+    ASSERT_TRUE(SendRequest(fd.get(), MakeRequest(PIPE_CMD_FIND_ROUTER)));
+    const Reply r = ReadReply(fd.get(), 120000);
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(took.count(), 60) << "the client would have given up";
+    EXPECT_EQ(r.bytes.size(), PipeReplySize(PIPE_CMD_FIND_ROUTER));
+    // What it could read, it reports: the router and its network name.
+    EXPECT_EQ(r.status(), uint32_t(PIPE_STATUS_OK));
+    EXPECT_GE(on80.requests(), 2);
+    const ScanResult next = Scan();
+    EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
+}
+
 }  // namespace

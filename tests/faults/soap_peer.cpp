@@ -120,7 +120,9 @@ void MisbehavingPeer::Run()
 void MisbehavingPeer::Serve(int fd)
 {
     ReadRequest(fd);
-    switch (mode_) {
+    const Mode mode = mode_ == Mode::OnceThenSilent ? (requests_ == 1 ? Mode::Slow : Mode::Silent) : mode_;
+    switch (mode) {
+    case Mode::OnceThenSilent:
     case Mode::Silent:
         held_.push_back(fd);   // open and mute until the peer stops
         return;

@@ -16,6 +16,7 @@ public:
         Status500,     // a UPnP fault with HTTP 500
         Megabytes,     // a 200 whose body runs to megabytes
         CloseMidReply, // headers announce a body; half of it, then the connection closes
+        OnceThenSilent,// the first request gets a good answer, every later one none
     };
 
     // Listens on address:port; ok() says whether that worked.
