@@ -137,6 +137,9 @@ protected:
         simworld::AddToSimNet("[network]\n", "");
     }
 
+    // Reads by address from a misbehaving SOAP peer: the mute one, or all the others.
+    void AskSoapPeers(bool mute);
+
     static void AddToDevice(const std::string& label, const std::string& line)
     {
         simworld::AddToSimNet("[device " + label + "]\n", line);
@@ -429,7 +432,7 @@ std::string SoapAnswer(const std::string& service, const std::string& action, co
 // an empty block when the peer gave nothing usable. Each within its bound (a
 // mute peer costs the exchange's 30 s limit, the others far less), and the
 // backend answers the next command.
-TEST_F(Faults, MisbehavingSoapPeersGiveAClearOutcomeAndTheNextCommandIsAnswered)
+void Faults::AskSoapPeers(bool mute)
 {
     using Mode = MisbehavingPeer::Mode;
     const std::string wireless = SoapAnswer("WLANConfiguration", "GetInfo",
@@ -463,9 +466,10 @@ TEST_F(Faults, MisbehavingSoapPeersGiveAClearOutcomeAndTheNextCommandIsAnswered)
         {"folders, never answered", Mode::Silent, PIPE_CMD_GET_SHARED_FOLDERS, folders, PIPE_STATUS_FAILED, false,
          35000},
     };
-    RUN_IN_WORLD(Net(kClass3));
     StartPlexard();
     for (const Case& c : cases) {
+        if ((c.mode == Mode::Silent) != mute)
+            continue;
         SCOPED_TRACE(c.what);
         MisbehavingPeer peer("127.0.0.1", 80, c.mode, c.body, 1500);
         ASSERT_TRUE(peer.ok()) << "cannot listen on 127.0.0.1:80";
@@ -495,6 +499,19 @@ TEST_F(Faults, MisbehavingSoapPeersGiveAClearOutcomeAndTheNextCommandIsAnswered)
         EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
         EXPECT_EQ(next.table.count, 3u);
     }
+}
+
+TEST_F(Faults, MisbehavingSoapPeersGiveAClearOutcomeAndTheNextCommandIsAnswered)
+{
+    RUN_IN_WORLD(Net(kClass3));
+    AskSoapPeers(false);
+}
+
+// Apart, as it waits out the exchange's whole limit.
+TEST_F(Faults, MuteSoapPeerFailsWithinTheExchangeLimit)
+{
+    RUN_IN_WORLD(Net(kClass3));
+    AskSoapPeers(true);
 }
 
 // A router that answers its first request and then hangs on every later one,
