@@ -353,6 +353,28 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
     }
 }
 
+// The newer station list (a 7400-family local adapter) with a count of 255
+// over two entries: the two are listed, no ghost from beyond the frame.
+TEST_F(Faults, NewerStationListCountBeyondItsFrameAddsNoGhosts)
+{
+    std::string net = Net(kClass1);
+    net.insert(net.find("[device hub]\n") + 13, "claim-stations = 255\n");
+    RUN_IN_WORLD(net);
+    StartPlexard();
+    for (int i = 0; i < 2; ++i) {   // a second scan starts from the first one's tables
+        const ScanResult s = Scan();
+        EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_EQ(s.table.count, 3u);
+        for (const Want& w : kWant) {
+            const DeviceRecord* r = Find(s.table, w.mac);
+            ASSERT_NE(r, nullptr) << w.mac;
+            ExpectCorrect(*r, w);
+        }
+    }
+    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("0xA138 network info (MMV 1)"), std::string::npos);
+    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("[fault count claims 255]"), std::string::npos);
+}
+
 // An adapter that falls silent in the middle of a rename's block write: the
 // command fails with status 2 and the backend takes the next one. The adapter
 // then comes back with other firmware (another chip class): the next scan
