@@ -137,6 +137,33 @@ protected:
         simworld::AddToSimNet("[network]\n", "");
     }
 
+    // Renames the adapter with plexctl and silences it once its first write
+    // (writeMark) shows in the simulator's log; its answers to request are
+    // slowed so the test can step in between two pieces. Returns plexctl's
+    // exit code, -1 when it did not end.
+    int RenameWhileItVanishes(const std::string& label, const char* mac, const std::string& request,
+                              const std::string& writeMark)
+    {
+        AddToDevice(label, "late-ms = 150\nlate-only = " + request);
+        const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+        const std::string cmd = "PLEXARD_RUNTIME_DIR=" + runtime_->path() + " " PLEX_BIN_DIR "/plexctl rename " +
+                                mac + " Renamed </dev/null >/dev/null 2>&1";
+        auto rename = std::async(std::launch::async, [&] { return std::system(cmd.c_str()); });
+        bool writing = false;
+        for (int i = 0; i < 2000 && !writing; ++i) {
+            const std::string log = ReadFile(Env("PLX_SIM_LOG"));
+            writing = log.find(writeMark, from) != std::string::npos;
+            if (!writing)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(writing) << "the rename never wrote";
+        AddToDevice(label, "no-answer = yes");
+        if (rename.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            return -1;
+        const int st = rename.get();
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+
     // Reads by address from a misbehaving SOAP peer: the mute one, or all the others.
     void AskSoapPeers(bool mute);
 
@@ -384,28 +411,13 @@ TEST_F(Faults, AdapterVanishingMidWriteFailsTheRenameAndComesBackAsAnotherClass)
     RUN_IN_WORLD(Net(kClass3));
     StartPlexard();
     ASSERT_EQ(Scan().table.count, 3u);
-    // Slow write pieces, so the test can pull the plug between two of them.
-    AddToDevice("shelf", "late-ms = 150\nlate-only = 0xA020");
     const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
-    const std::string cmd = "PLEXARD_RUNTIME_DIR=" + runtime_->path() + " " PLEX_BIN_DIR "/plexctl rename " +
-                            kShelf + " Renamed </dev/null >/dev/null 2>&1";
-    auto rename = std::async(std::launch::async, [&] { return std::system(cmd.c_str()); });
-    const std::string firstPiece = std::string("shelf ") + kShelf + " <- 0xA020";
-    bool writing = false;
-    for (int i = 0; i < 1000 && !writing; ++i) {
-        writing = ReadFile(Env("PLX_SIM_LOG")).find(firstPiece, from) != std::string::npos;
-        if (!writing)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(writing) << "the rename never wrote";
-    AddToDevice("shelf", "no-answer = yes");
-    ASSERT_EQ(rename.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    const int st = rename.get();
-    ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_EQ(WEXITSTATUS(st), 1);   // plexctl's exit code for status 2
+    // 1 is plexctl's exit code for status 2.
+    EXPECT_EQ(RenameWhileItVanishes("shelf", kShelf, "0xA020", std::string("shelf ") + kShelf + " <- 0xA020"), 1);
     // The pieces after the first went unanswered, and so did the commit: the
     // adapter keeps its block (its name shows below).
-    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find(std::string("shelf ") + kShelf + " <- 0xA020 write module (MMV 0): fault no-answer", from),
+    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG"))
+                  .find(std::string("shelf ") + kShelf + " <- 0xA020 write module (MMV 0): fault no-answer", from),
               std::string::npos);
 
     // The backend answers the next command: the silent adapter is left out.
@@ -438,6 +450,32 @@ TEST_F(Faults, AdapterVanishingMidWriteFailsTheRenameAndComesBackAsAnotherClass)
     EXPECT_EQ(r->chip_class, CHIP_CLASS_6400_OLD);
     EXPECT_EQ(TEXT(r->firmware), kClass0);
     EXPECT_EQ(TEXT(r->name), "Shelf");
+}
+
+// The same for a 7420-family adapter, written by module operations.
+TEST_F(Faults, ContainerAdapterVanishingMidWriteFailsTheRename)
+{
+    // A small container (three pieces), as the others are small.
+    const std::string net = Net(kClass3) + "\n[device den]\nmac = 00:B0:52:91:00:04\n"
+                                           "version = MAC-QCA7420-1.5.0.26-10-20200408-CS\n"
+                                           "model = ORBANEX KLB6162-A-12-30\nname = Den\nblock-length = 2048\n"
+                                           "tx = 300\nrx = 281\n";
+    RUN_IN_WORLD(net);
+    StartPlexard();
+    ASSERT_EQ(Scan().table.count, 4u);
+    const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+    EXPECT_EQ(RenameWhileItVanishes("den", "00:B0:52:91:00:04", "0xA0B0", "-> 0xA0B1 write started"), 1);
+    EXPECT_NE(ReadFile(Env("PLX_SIM_LOG"))
+                  .find("den 00:B0:52:91:00:04 <- 0xA0B0 module operation (MMV 0): fault no-answer", from),
+              std::string::npos);
+    // The next command is answered; back, the adapter keeps its name.
+    const ScanResult s = Scan();
+    EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+    EXPECT_EQ(s.table.count, 3u);
+    SetSimNet(net);
+    const DeviceRecord* den = Find(Scan().table, "00:B0:52:91:00:04");
+    ASSERT_NE(den, nullptr);
+    EXPECT_EQ(TEXT(den->name), "Den");
 }
 
 std::string SoapAnswer(const std::string& service, const std::string& action, const std::string& values)
@@ -545,8 +583,8 @@ TEST_F(Faults, RouterHangingAfterItsFirstAnswerStillGivesAReplyInTime)
     // The router is the default gateway, an address of our own namespace.
     const std::string pc = Env("PLX_PC_ADDR");
     const std::string router = pc.substr(0, pc.rfind('.')) + ".250";
-    const std::string route = "ip addr add " + router + "/32 dev " + Env("PLX_IFACE") + " && ip route add default via " +
-                              router + " dev " + Env("PLX_IFACE");
+    const std::string route = "ip addr add " + router + "/32 dev " + Env("PLX_IFACE") +
+                              " && ip route add default via " + router + " dev " + Env("PLX_IFACE");
     ASSERT_EQ(std::system(route.c_str()), 0);
     const std::string info = SoapAnswer("WLANConfiguration", "GetInfo",
                                         "<NewSSID>Home</NewSSID><NewBasicEncryptionModes>WPA2-PSK"
