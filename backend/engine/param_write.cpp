@@ -63,6 +63,12 @@ constexpr int kPieceWaitMs = 500;
 constexpr int kRetryPauseMs = 1000;
 constexpr int kBetweenPiecesMs = 2;
 
+// Two pieces in a row unanswered through all their tries (some 7 s of
+// silence) mean the device is gone: the rest are not sent, which would keep
+// the client waiting past its 60 s for a 16 KiB block. The commit is still
+// tried, as after any missed piece.
+constexpr size_t kGoneAfterMissedInARow = 2;
+
 uint8_t g_writeBuffer[kParamBlockMax];
 size_t g_missedPieces = 0;
 
@@ -233,7 +239,12 @@ int WriteParamBlock(const uint8_t localMac[6], const uint8_t deviceMac[6])
     ParamPiece plan[kParamBlockMax / kOlderPiece + 1];
     const size_t pieces = ParamPiecePlan(length, kOlderPiece, plan, std::size(plan));
     uint8_t frame[kWriteData + kOlderPiece];
+    size_t missedInARow = 0;
     for (size_t i = 0; i < pieces; ++i) {
+        if (missedInARow == kGoneAfterMissedInARow) {
+            g_missedPieces += pieces - i;
+            break;
+        }
         if (i > 0)
             PauseMs(kBetweenPiecesMs);
         const ParamPiece& piece = plan[i];
@@ -244,8 +255,12 @@ int WriteParamBlock(const uint8_t localMac[6], const uint8_t deviceMac[6])
         PutU32Le(frame + kWriteOffset, uint32_t(piece.offset));
         PutU32Le(frame + kWriteChecksum, BlockChecksum(block + piece.offset, piece.length));
         std::memcpy(frame + kWriteData, block + piece.offset, piece.length);
-        if (!SendPiece(frame, kWriteData + piece.length, kWriteConfirmLow, deviceMac))
+        if (SendPiece(frame, kWriteData + piece.length, kWriteConfirmLow, deviceMac)) {
+            missedInARow = 0;
+        } else {
             ++g_missedPieces;   // skipped; the device refuses the commit of an incomplete block
+            ++missedInARow;
+        }
     }
     return PARAM_WRITE_DONE;
 }
@@ -277,7 +292,12 @@ int WriteContainer(const uint8_t deviceMac[6])
     SendConfirmed(frame, wire::kRequestFrame, MMTYPE_MODULE_OPERATION);   // a failed start does not stop the write
 
     const size_t pieces = c.total / kContainerPiece + 1;
+    size_t missedInARow = 0;
     for (size_t i = 0; i < pieces; ++i) {
+        if (missedInARow == kGoneAfterMissedInARow) {
+            g_missedPieces += pieces - i;
+            break;
+        }
         if (i > 0)
             PauseMs(kBetweenPiecesMs);
         const size_t offset = i * kContainerPiece;
@@ -290,8 +310,12 @@ int WriteContainer(const uint8_t deviceMac[6])
         // Every piece goes out whole; bytes past the container stay zero.
         const size_t carried = offset < c.total ? std::min(kContainerPiece, c.total - offset) : 0;
         std::memcpy(frame + kPieceData, g_writeBuffer + offset, carried);
-        if (!SendPiece(frame, sizeof frame, kOpConfirmLow, deviceMac))
+        if (SendPiece(frame, sizeof frame, kOpConfirmLow, deviceMac)) {
+            missedInARow = 0;
+        } else {
             ++g_missedPieces;
+            ++missedInARow;
+        }
     }
 
     if (!StartOperation(frame, sizeof frame, deviceMac, kOpCommit, kCommitDataLength, kStageCommit))
