@@ -452,6 +452,33 @@ TEST_F(Faults, AdapterVanishingMidWriteFailsTheRenameAndComesBackAsAnotherClass)
     EXPECT_EQ(TEXT(r->name), "Shelf");
 }
 
+// An adapter gone after the first piece of a 16 KiB block: each piece costs
+// three tries of 500 ms and two pauses of 1000 ms, so sending all sixteen
+// that remain, then the commit and the 5 s settling, would keep the client
+// waiting about 68 s, past the 60 s it waits for a reply. Once two pieces in
+// a row have gone unanswered through all their tries the device is taken as
+// gone: the commit is still tried, the rest of the pieces are not sent.
+TEST_F(Faults, AdapterGoneEarlyInALongWriteIsNotSentEveryPiece)
+{
+    std::string net = Net(kClass3);
+    const std::string shelf = std::string("mac = ") + kShelf + "\nversion = " + kClass3 + "\nblock-length = 2048";
+    net.replace(net.find(shelf), shelf.size(),
+                std::string("mac = ") + kShelf + "\nversion = " + kClass3 + "\nblock-length = 16384");
+    RUN_IN_WORLD(net);
+    StartPlexard();
+    ASSERT_EQ(Scan().table.count, 3u);
+    const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+    EXPECT_EQ(RenameWhileItVanishes("shelf", kShelf, "0xA020", std::string("shelf ") + kShelf + " <- 0xA020"), 1);
+    const std::string log = ReadFile(Env("PLX_SIM_LOG"));
+    size_t unanswered = 0;
+    const std::string silentPiece = std::string("shelf ") + kShelf + " <- 0xA020 write module (MMV 0): fault no-answer";
+    for (size_t at = log.find(silentPiece, from); at != std::string::npos; at = log.find(silentPiece, at + 1))
+        ++unanswered;
+    EXPECT_LE(unanswered, 2u * 3u);   // two pieces, three tries each
+    EXPECT_NE(log.find(std::string("shelf ") + kShelf + " <- 0xA028", from), std::string::npos);   // commit tried
+    EXPECT_EQ(Scan().status, uint32_t(PIPE_STATUS_OK));
+}
+
 // The same for a 7420-family adapter, written by module operations.
 TEST_F(Faults, ContainerAdapterVanishingMidWriteFailsTheRename)
 {
