@@ -5,8 +5,7 @@
 //
 // The networks are small (blocks of 2 KiB, two or three adapters) and Plexard's
 // pauses are capped at 50 ms, so a scan takes well under a second.
-#include "tests/backend/plexard_process.h"
-#include "sim_world.h"
+#include "plexard_world_test.h"
 #include "soap_peer.h"
 
 #include "backend/wireless/router_records.h"
@@ -91,16 +90,9 @@ struct ScanResult {
     std::chrono::milliseconds took{};
 };
 
-class Faults : public ::testing::Test {
+class Faults : public PlexardWorldTest {
 protected:
-    void StartPlexard()
-    {
-        runtime_ = std::make_unique<TempDir>();
-        plexard_ = std::make_unique<PlexardProcess>(runtime_->path(), runtime_->path(),
-                                                    std::map<std::string, std::string>{
-                                                        {"PLEXARD_ENGINE_PAUSE_MAX_MS", "50"}});
-        ASSERT_TRUE(plexard_->connect().valid()) << plexard_->errors();
-    }
+    void StartPlexard() { PlexardWorldTest::StartPlexard("50"); }
 
     ScanResult Scan()
     {
@@ -172,20 +164,6 @@ protected:
         simworld::AddToSimNet("[device " + label + "]\n", line);
     }
 
-    void TearDown() override
-    {
-        if (simworld::Inside() && HasFailure()) {
-            simworld::PrintSimLog();
-            if (plexard_)
-                std::fprintf(stderr, "--- Plexard ---\n%s%s\n", plexard_->output().c_str(),
-                             plexard_->errors().c_str());
-        }
-        plexard_.reset();
-        runtime_.reset();
-    }
-
-    std::unique_ptr<TempDir> runtime_;
-    std::unique_ptr<PlexardProcess> plexard_;
 };
 
 // Every adapter loses a fifth of its requests (a lost request and a lost

@@ -7,8 +7,7 @@
 // after a rename, the 1000 ms between tries and devices), and the test network
 // restarts its adapters within 50 ms, less than any capped pause, as real
 // adapters restart within the real pauses; so a test takes a few seconds.
-#include "tests/backend/plexard_process.h"
-#include "sim_world.h"
+#include "plexard_world_test.h"
 
 #include "backend/engine/identification.h"
 #include "backend/engine/keys.h"
@@ -64,16 +63,9 @@ struct CtlRun {
     std::string err;
 };
 
-class SettingsPipe : public ::testing::Test {
+class SettingsPipe : public PlexardWorldTest {
 protected:
-    void StartPlexard()
-    {
-        runtime_ = std::make_unique<TempDir>();
-        plexard_ = std::make_unique<PlexardProcess>(runtime_->path(), runtime_->path(),
-                                                    std::map<std::string, std::string>{
-                                                        {"PLEXARD_ENGINE_PAUSE_MAX_MS", "150"}});
-        ASSERT_TRUE(plexard_->connect().valid()) << plexard_->errors();
-    }
+    void StartPlexard() { PlexardWorldTest::StartPlexard("150"); }
 
     // plexctl as a user runs it; input is its standard input (passwords).
     CtlRun Plexctl(const std::string& args, const std::string& input = "")
@@ -139,20 +131,6 @@ protected:
         return path;
     }
 
-    void TearDown() override
-    {
-        if (simworld::Inside() && HasFailure()) {
-            simworld::PrintSimLog();
-            if (plexard_)
-                std::fprintf(stderr, "--- Plexard ---\n%s%s\n", plexard_->output().c_str(),
-                             plexard_->errors().c_str());
-        }
-        plexard_.reset();
-        runtime_.reset();
-    }
-
-    std::unique_ptr<TempDir> runtime_;
-    std::unique_ptr<PlexardProcess> plexard_;
 };
 
 const DeviceRecord* Find(const DeviceTable& t, const char* macText)
