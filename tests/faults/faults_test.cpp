@@ -411,7 +411,8 @@ TEST_F(Faults, AdapterVanishingMidWriteFailsTheRenameAndComesBackAsAnotherClass)
     EXPECT_TRUE(WIFEXITED(roofSt) && WEXITSTATUS(roofSt) == 0);
     bool renamed = false;
     for (int i = 0; i < 20 && !renamed; ++i) {   // the adapter restarts to apply it
-        const DeviceRecord* roof = Find(Scan().table, kRoof);
+        const ScanResult scan = Scan();   // the record lives in it
+        const DeviceRecord* roof = Find(scan.table, kRoof);
         renamed = roof && TEXT(roof->name) == "Loft";
     }
     EXPECT_TRUE(renamed);
@@ -478,7 +479,8 @@ TEST_F(Faults, ContainerAdapterVanishingMidWriteFailsTheRename)
     EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
     EXPECT_EQ(s.table.count, 3u);
     SetSimNet(net);
-    const DeviceRecord* den = Find(Scan().table, "00:B0:52:91:00:04");
+    const ScanResult again = Scan();   // the record lives in it
+    const DeviceRecord* den = Find(again.table, "00:B0:52:91:00:04");
     ASSERT_NE(den, nullptr);
     EXPECT_EQ(TEXT(den->name), "Den");
 }
