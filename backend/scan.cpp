@@ -4,6 +4,7 @@
 #include "backend/engine/discovery.h"
 #include "backend/engine/identification.h"
 #include "backend/wireless/extender.h"
+#include "backend/wireless/extender_engine_clock.h"
 #include "backend/wireless/extender_link.h"
 #include "common/mac_text.h"
 
@@ -34,11 +35,7 @@ DeviceRecord g_cachedLocal{};
 bool g_haveCachedLocal = false;
 
 // The extender code pauses on the engine's clock, so the scan has one seam for time.
-class EnginePauses final : public extender::Clock {
-public:
-    void Pause(int ms) override { engine::PauseMs(ms); }
-};
-EnginePauses g_enginePauses;
+extender::EngineClockPauses g_enginePauses;
 
 template <size_t N, size_t M>
 void CopyText(char (&out)[N], const char (&in)[M])

@@ -1,5 +1,7 @@
 // Discovery, the scan's extender steps, readdressing and the device commands,
 // over the in-memory link and clock.
+#include "backend/engine/clock.h"
+#include "backend/engine/engine.h"
 #include "backend/wireless/extender.h"
 #include "backend/wireless/extender_address.h"
 #include "backend/wireless/extender_engine_clock.h"
@@ -346,8 +348,10 @@ TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
 TEST_F(ExtenderOps, PausesCanRunOnTheEngineClock)
 {
     engine::FakeClock engineClock;
-    EngineClockPauses pauses(engineClock);
+    engine::EngineInstall(nullptr, nullptr, &engineClock);
+    EngineClockPauses pauses;
     SetClock(&pauses);
     EXPECT_TRUE(SendQosNotice(kKwx.mac));
     EXPECT_EQ(engineClock.NowMs(), 1000);   // the pause after the send, in fake time
+    engine::EngineInstall(nullptr, nullptr, nullptr);   // the fake clock ends here
 }
