@@ -5,6 +5,7 @@
 #include "backend/wireless/wep_keys.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -64,6 +65,18 @@ std::array<Handler, MAX_CODE + 1>& Table()
 }
 
 }  // namespace
+
+int EnvMs(const char* name, int fallback, int max)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return fallback;
+    char* end = nullptr;
+    const long ms = std::strtol(value, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > max)
+        return fallback;
+    return static_cast<int>(ms);
+}
 
 Handler HandlerFor(uint32_t code)
 {

@@ -20,6 +20,10 @@ Handler HandlerFor(uint32_t code);
 // an undefined code or a null handler.
 bool InstallHandler(uint32_t code, Handler handler);
 
+// A time in ms from the environment (the test seams PLEXARD_*_MS); unset,
+// malformed or outside 0..max keeps the fallback.
+int EnvMs(const char* name, int fallback, int max);
+
 uint32_t HandleScan(const pipe_command& request, std::span<uint8_t> reply);             // 1
 uint32_t HandleFindRouter(const pipe_command& request, std::span<uint8_t> reply);       // 2
 uint32_t HandleSharedFolders(const pipe_command& request, std::span<uint8_t> reply);    // 3

@@ -8,7 +8,6 @@
 #include "backend/wireless/soap_transport.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <chrono>
@@ -28,19 +27,8 @@ bool Fits(std::span<uint8_t> reply, size_t offset)
     return reply.size() >= offset + sizeof(Payload);
 }
 
-// PLEXARD_WIRELESS_PAUSE_MS shortens the pause before the reload (tests);
-// unset or malformed keeps the system's 3000 ms.
-int ReloadPauseMs()
-{
-    const char* value = std::getenv("PLEXARD_WIRELESS_PAUSE_MS");
-    if (value == nullptr || *value == '\0')
-        return flows::kReloadPauseMs;
-    char* end = nullptr;
-    const long ms = std::strtol(value, &end, 10);
-    if (*end != '\0' || ms < 0 || ms > flows::kReloadPauseMs)
-        return flows::kReloadPauseMs;
-    return static_cast<int>(ms);
-}
+// PLEXARD_WIRELESS_PAUSE_MS shortens the pause before the reload (tests).
+int ReloadPauseMs() { return EnvMs("PLEXARD_WIRELESS_PAUSE_MS", flows::kReloadPauseMs, flows::kReloadPauseMs); }
 
 // The mark needs the device table of the last scan, which only the backend
 // holds; the pause may be shortened for tests.
@@ -62,11 +50,14 @@ void InstallFlowHooksOnce()
 uint32_t Status(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
 
 // A client waits 60 s for a reply; a command's SOAP exchanges (up to five in a
-// router search, each allowed 30 s) together stay well inside it, leaving room
-// for a write's pause and reload.
-constexpr auto kSoapBudget = std::chrono::seconds(45);
-
-void StartSoapBudget() { SoapTransport().deadline = std::chrono::steady_clock::now() + kSoapBudget; }
+// router search, each allowed 30 s) share 45 s, one and a half times the limit
+// of one, which stays well inside it and leaves room for a write's pause and
+// reload.
+void StartSoapBudget()
+{
+    const auto budget = std::chrono::milliseconds(SoapTransport().total_timeout_ms * 3 / 2);
+    SoapTransport().deadline = std::chrono::steady_clock::now() + budget;
+}
 
 uint32_t Write(flows::WirelessWrite kind, const pipe_command& request)
 {

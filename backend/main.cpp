@@ -1,9 +1,11 @@
 // Plexard: the backend service. One instance per user; serves the newest
 // client of the local socket until SIGTERM or SIGINT.
+#include "handlers.h"
 #include "server.h"
 
 #include "backend/engine/clock.h"
 #include "backend/engine/engine.h"
+#include "backend/wireless/soap_transport.h"
 #include "platform/instance_lock.h"
 #include "platform/local_socket.h"
 #include "platform/runtime_dir.h"
@@ -42,19 +44,6 @@ bool InstallStopSignals()
     sigemptyset(&ignore.sa_mask);
     return ::sigaction(SIGTERM, &sa, nullptr) == 0 && ::sigaction(SIGINT, &sa, nullptr) == 0 &&
            ::sigaction(SIGPIPE, &ignore, nullptr) == 0;
-}
-
-// Test seams; an unset or malformed value keeps the default.
-int EnvMs(const char* name, int fallback, int max)
-{
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0')
-        return fallback;
-    char* end = nullptr;
-    const long ms = std::strtol(value, &end, 10);
-    if (*end != '\0' || ms < 0 || ms > max)
-        return fallback;
-    return static_cast<int>(ms);
 }
 
 // The engine's pauses, each cut to at most the cap (PLEXARD_ENGINE_PAUSE_MAX_MS,
@@ -117,6 +106,11 @@ int main(int argc, char** argv)
     static CappedPauses cappedPauses(pauseCapMs);
     if (pauseCapMs > 0)
         engine::EngineInstall(nullptr, nullptr, &cappedPauses);
+
+    // Each SOAP exchange's limit (tests shorten it; a command's exchanges share
+    // 1.5 of it). 0 would mean no limit at all to libcurl.
+    if (const int soapMs = EnvMs("PLEXARD_SOAP_TIMEOUT_MS", 30000, 30000); soapMs > 0)
+        SoapTransport().connect_timeout_ms = SoapTransport().total_timeout_ms = soapMs;
 
     Server server;
     Server::Options options;
