@@ -165,8 +165,16 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
     else if (key == "drop-write") f.dropWriteAt = ParseInt(v, 0, 20480);
     else if (key == "claim-stations") f.claimStations = int(ParseInt(v, 0, 255));
     else if (key == "claim-length") f.claimLength = ParseInt(v, 0, 65535);
-    else if (key == "refuse" || key == "late-only") {
-        auto& types = key == "refuse" ? f.refuse : f.lateOnly;
+    else if (key == "mmv") {
+        if (v == "flip") f.flipMmv = true;
+        else if (v == "no") f.flipMmv = false;
+        else Fail("mmv takes flip or no, got \"" + v + "\"");
+    } else if (key == "udp-element-overrun") {
+        if (v == "end") f.elementOverrun = kOverrunEnd;
+        else if (v == "no") f.elementOverrun = -1;
+        else f.elementOverrun = int(ParseInt(v, 0, 9));
+    } else if (key == "refuse" || key == "late-only" || key == "mmv-only") {
+        auto& types = key == "refuse" ? f.refuse : key == "late-only" ? f.lateOnly : f.mmvOnly;
         std::istringstream items(v);
         std::string item;
         while (std::getline(items, item, ',')) {

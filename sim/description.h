@@ -30,7 +30,13 @@ struct Faults {
     bool listSelf = false;         // the station list names the answering adapter too
     int claimStations = -1;        // the station list's count byte says this, whatever the frame holds
     long claimLength = -1;         // reads show this in the block length field (4-5) instead
+    bool flipMmv = false;          // confirms carry the other MMV byte; the rest is framed as asked
+    std::vector<uint16_t> mmvOnly; // non-empty: only answers to these request types carry it
+    int elementOverrun = -1;       // this element of a discovery reply claims more than the datagram holds
 };
+
+// elementOverrun for the end element, wherever it falls.
+constexpr int kOverrunEnd = 1000;
 
 struct Extender {
     bool present = false;

@@ -46,6 +46,29 @@ void Element(Bytes& b, uint8_t type, const Bytes& value)
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// Makes the element at position `which` (kOverrunEnd: the end element) claim one byte more than
+// the datagram holds from its value on; a value longer than a length byte can say is cut first.
+// Returns the note for the log, empty when the reply has no such element.
+std::string OverrunElement(Bytes& b, int which)
+{
+    size_t off = kElements;
+    for (int pos = 0; off + 2 <= b.size(); ++pos) {
+        const bool end = b[off] == kElemEnd;
+        if (pos == which || (end && which == kOverrunEnd)) {
+            const size_t valueAt = off + 2;
+            constexpr size_t kMostSayable = 254;   // so that one more still fits the length byte
+            if (b.size() - valueAt > kMostSayable) b.resize(valueAt + kMostSayable);
+            const size_t left = b.size() - valueAt;
+            b[off + 1] = uint8_t(left + 1);
+            return " [fault element " + (end ? std::string("end") : std::to_string(pos)) + " claims " +
+                   std::to_string(left + 1) + " bytes, " + std::to_string(left) + " left]";
+        }
+        if (end) break;
+        off += 2 + b[off + 1];
+    }
+    return " [fault udp-element-overrun: no element " + std::to_string(which) + ", reply unchanged]";
+}
+
 }  // namespace
 
 void Network::HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std::vector<Outgoing>& out)
@@ -89,9 +112,11 @@ void Network::HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std
             }
             Element(b, kElemEnd, Bytes{0});
             if (b.size() > kMaxReply) b.resize(kMaxReply);
+            const std::string fault =
+                a.spec.faults.elementOverrun >= 0 ? OverrunElement(b, a.spec.faults.elementOverrun) : "";
             verbose_(who + " <- discovery from " + MacText(requester) + "; -> reply " + std::to_string(b.size()) +
                      " bytes (" + (a.ext.configured ? "configured" : "not configured") + ", SSID \"" + a.ext.ssid +
-                     "\")");
+                     "\")" + fault);
             out.push_back({Outgoing::Udp, now + discoverDelay, std::move(b)});
             break;
         }

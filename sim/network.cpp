@@ -377,6 +377,14 @@ void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& re
         notes += " [fault truncated]";
     }
     if (a.spec.faults.wrongMac) notes += " [fault wrong MAC " + MacText(from) + "]";
+    const auto& mmvOnly = a.spec.faults.mmvOnly;
+    if (a.spec.faults.flipMmv &&
+        (mmvOnly.empty() || std::find(mmvOnly.begin(), mmvOnly.end(), mmtype) != mmvOnly.end())) {
+        // Only the version byte lies: header, OUI and payload stay where the request's version has them.
+        const uint8_t other = mmv ^ 1;
+        x.cnf[kOffMmv] = other;
+        notes += " [fault MMV " + std::to_string(other) + "]";
+    }
     TimePoint due = now;
     const auto& lateOnly = a.spec.faults.lateOnly;
     if (a.spec.faults.lateMs > 0 &&

@@ -605,3 +605,68 @@ configured = no
 }
 
 }  // namespace
+
+namespace {
+
+// The other MMV: only byte 14 changes, for all confirms or for the listed request types only,
+// and in both directions (a version-0 request answered as 1, the newer list request as 0).
+TEST_F(SimNetwork, MmvFaultFlipsOnlyTheVersionByte)
+{
+    Make(std::string(kNet) + "[device flipped]\nmac = 00:B0:52:00:00:27\nversion = INT6400-MAC-4-5\nmmv = flip\n");
+    const Mac flipped = {0x00, 0xB0, 0x52, 0x00, 0x00, 0x27};
+    const Bytes v = One(Request(flipped, 0xA000));
+    EXPECT_EQ(v[14], 1);
+    EXPECT_EQ(Reader(v.data(), v.size()).u16le(15), 0xA001);
+    EXPECT_EQ(Bytes(v.begin() + 17, v.begin() + 20), Bytes(kVendorOui.begin(), kVendorOui.end()));
+    EXPECT_GT(v.size(), 87u);   // the version text where a version-0 confirm has it
+
+    A(kLocal).spec.faults.flipMmv = true;
+    A(kLocal).spec.faults.mmvOnly = {0xA038, 0xA138};
+    const Bytes older = One(Request(kLocal, 0xA038));
+    EXPECT_EQ(older[14], 1);
+    EXPECT_EQ(older[38], 3);   // the version-0 list, in place
+    const Bytes newer = One(Request(kLocal, 0xA138, {}, 1));
+    EXPECT_EQ(newer[14], 0);
+    EXPECT_EQ(Bytes(newer.begin() + 19, newer.begin() + 22), Bytes(kVendorOui.begin(), kVendorOui.end()));
+    EXPECT_EQ(newer[54], 3);   // the version-1 list, in place
+    EXPECT_EQ(One(Request(kLocal, 0xA000))[14], 0);   // not a listed type
+}
+
+// A discovery reply whose element at a given position claims one byte more than is left.
+TEST_F(SimNetwork, ElementOverrunFault)
+{
+    const std::string ext =
+        "[device ext]\nmac = 00:B0:52:00:00:30\nversion = INT6400-MAC-4-3-4309\nip = 169.254.1.5\nssid = Setup\n"
+        "udp-element-overrun = ";
+    auto reply = [&](const std::string& which) {
+        Make(std::string(kNet) + ext + which + "\n");
+        Bytes d = {2, 1, 0};
+        d.insert(d.end(), kPc.begin(), kPc.end());
+        d.insert(d.end(), kBroadcastMac.begin(), kBroadcastMac.end());
+        d.insert(d.end(), {0xFF, 1, 0});
+        std::vector<Outgoing> out;
+        net->HandleDatagram(d.data(), d.size(), t0, out);
+        EXPECT_EQ(out.size(), 1u);
+        return out.empty() ? Bytes{} : out[0].bytes;
+    };
+    // Walks the chain to the element at position pos; returns its offset.
+    auto at = [](const Bytes& r, int pos) {
+        size_t off = 15;
+        for (int i = 0; i < pos; ++i) off += 2 + r[off + 1];
+        return off;
+    };
+    for (int pos : {0, 5, 7, 9}) {
+        SCOPED_TRACE(pos);
+        const Bytes r = reply(std::to_string(pos));
+        const size_t off = at(r, pos);
+        ASSERT_LT(off + 1, r.size());
+        EXPECT_EQ(size_t(r[off + 1]), r.size() - (off + 2) + 1);
+    }
+    const Bytes r = reply("end");
+    const size_t end = at(r, 10);
+    ASSERT_EQ(end + 3, r.size());
+    EXPECT_EQ(r[end], 0xFF);
+    EXPECT_EQ(r[end + 1], 2);
+}
+
+}  // namespace
