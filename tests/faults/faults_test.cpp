@@ -90,9 +90,18 @@ struct ScanResult {
     std::chrono::milliseconds took{};
 };
 
+// Each SOAP exchange's limit in the tests that wait it out (30 s in use); a
+// command's exchanges share one and a half times it.
+constexpr int kSoapLimitMs = 2000;
+constexpr int kSoapBudgetMs = kSoapLimitMs * 3 / 2;
+
 class Faults : public PlexardWorldTest {
 protected:
     void StartPlexard() { PlexardWorldTest::StartPlexard("50"); }
+    void StartPlexardShortSoap()
+    {
+        PlexardWorldTest::StartPlexard("50", {{"PLEXARD_SOAP_TIMEOUT_MS", std::to_string(kSoapLimitMs)}});
+    }
 
     ScanResult Scan()
     {
@@ -289,7 +298,9 @@ TEST_F(Faults, AnswersJustInsideAndJustOutsideEachDeadline)
 
 // Adapters whose confirms cannot be trusted. Each is left out of the table or
 // listed without what could not be read (never with garbage); nothing
-// crashes; the next scan, the fault gone, is complete.
+// crashes; the next scan, the fault gone, is complete. Each case runs on a
+// fresh Plexard: a station list missed keeps the previous scan's stations,
+// which would hide the outcome.
 TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
 {
     struct Case {
@@ -300,7 +311,20 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
         bool listed;       // false: must be left out; true: must be listed
         bool mayBeListed;  // whether it may be listed (without unreadable fields)
         const char* applied;  // the simulator's note that the fault was applied
+        const char* localVersion = kClass3;   // decides the station list's form
+        bool othersListed = true;   // false: the local adapter's fault hides every remote
     } cases[] = {
+        // Confirms in the other message version (only that byte differs) are
+        // not answers, in either direction.
+        {"remote in MMV 1", "shelf", "mmv = flip", kShelf, false, false, "[fault MMV 1]"},
+        {"remote block reads in MMV 1", "shelf", "mmv = flip\nmmv-only = 0xA024", kShelf, true, true,
+         "[fault MMV 1]"},
+        {"local in MMV 1", "hub", "mmv = flip", kHub, false, false, "[fault MMV 1]", kClass3, false},
+        {"local block reads in MMV 1", "hub", "mmv = flip\nmmv-only = 0xA024", kHub, true, true, "[fault MMV 1]"},
+        {"older station list in MMV 1", "hub", "mmv = flip\nmmv-only = 0xA038", kHub, true, true, "[fault MMV 1]",
+         kClass3, false},
+        {"newer station list in MMV 0", "hub", "mmv = flip\nmmv-only = 0xA138", kHub, true, true, "[fault MMV 0]",
+         kClass1, false},
         // Answers from another MAC are not the adapter's.
         {"remote from a wrong MAC", "shelf", "wrong-mac = yes", kShelf, false, false, "[fault wrong MAC"},
         // 60 bytes: no version text, so no chip to identify.
@@ -317,10 +341,10 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
         {"odd block length", "hub", "claim-length = 2047", kHub, true, true, "[fault length claims 2047]"},
     };
     RUN_IN_WORLD(Net(kClass3));
-    StartPlexard();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetSimNet(Net(kClass3));
+        SetSimNet(Net(c.localVersion));
+        StartPlexard();
         const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
         AddToDevice(c.device, c.fault);
         const ScanResult s = Scan();
@@ -340,15 +364,19 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
             EXPECT_TRUE(name == (hub ? "Hub" : "Shelf") || name.empty()) << name;
             EXPECT_TRUE(model == (hub ? "KLB6100" : "KLB4100") || model == "--") << model;
         }
-        // The others are unaffected and right.
+        // The others are unaffected and right, or out of reach together.
         for (const Want& w : kWant)
             if (w.mac != c.mac) {
                 const DeviceRecord* o = Find(s.table, w.mac);
-                EXPECT_NE(o, nullptr) << w.mac;
+                if (c.othersListed) {
+                    EXPECT_NE(o, nullptr) << w.mac;
+                } else {
+                    EXPECT_EQ(o, nullptr) << w.mac;
+                }
                 if (o)
                     ExpectCorrect(*o, w);
             }
-        SetSimNet(Net(kClass3));
+        SetSimNet(Net(c.localVersion));
         const ScanResult next = Scan();
         EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
         EXPECT_EQ(next.table.count, 3u);
@@ -378,6 +406,70 @@ TEST_F(Faults, NewerStationListCountBeyondItsFrameAddsNoGhosts)
     }
     EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("0xA138 network info (MMV 1)"), std::string::npos);
     EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("[fault count claims 255]"), std::string::npos);
+}
+
+// Net() and a wireless-class adapter on the LAN, in the PC's subnet (it is
+// not moved), not configured, with an SSID: every element of a discovery reply.
+const char* const kPorch = "00:B0:52:91:00:05";
+
+std::string NetWithExtender()
+{
+    std::string net = Net(kClass3);
+    net.insert(net.find("\n\n") + 1, "udp-delay-ms = 20\nudp-command-delay-ms = 200\n");
+    return net + "\n[device porch]\nmac = " + kPorch + "\nversion = " + kClass3 +
+           "\nblock-length = 2048\nmodel = ORBANEX KLU4151-A-10\nname = Porch\ntx = 90\nrx = 80\n"
+           "ip = 192.168.77.51\nmask = 255.255.255.0\nssid = Porch AP\nsecurity = WPA2-PSK\nconfigured = no\n";
+}
+
+// Discovery replies with one element whose length runs past the datagram. A
+// reply whose chain breaks before its end cannot be trusted in any part (the
+// address, the MAC text that ties it to the adapter, the configuration state,
+// the SSID): the adapter is listed as a powerline device, right, with no
+// extender data, as when it does not answer; a broken end element, behind
+// everything read, leaves the reply whole. The scan answers within its bound,
+// and the next one, the fault gone, shows the extender.
+TEST_F(Faults, ExtenderReplyElementOverrunningTheDatagram)
+{
+    struct Case {
+        const char* what;
+        const char* element;   // udp-element-overrun
+        bool extenderData;     // whether the record carries the reply's values
+    } cases[] = {
+        {"address, the first", "0", false},
+        {"MAC text", "5", false},
+        {"security mode, the last read", "9", false},
+        {"end element", "end", true},
+    };
+    RUN_IN_WORLD(NetWithExtender());
+    StartPlexard();
+    auto expectPorch = [](const ScanResult& s, bool extenderData) {
+        EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+        EXPECT_EQ(s.table.count, 4u);
+        for (const Want& w : kWant)
+            if (const DeviceRecord* o = Find(s.table, w.mac))
+                ExpectCorrect(*o, w);
+        const DeviceRecord* r = Find(s.table, kPorch);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(TEXT(r->name), "Porch");
+        EXPECT_EQ(TEXT(r->model), "KLU4151");
+        EXPECT_EQ(TEXT(r->ip_text), extenderData ? "192.168.77.51" : "");
+        EXPECT_EQ(TEXT(r->ssid), extenderData ? "Porch AP" : "");
+        EXPECT_EQ(TEXT(r->security), extenderData ? "WPA2-PSK" : "");
+        EXPECT_EQ(r->not_configured, extenderData ? 1 : 0);
+        const uint8_t none[4] = {0, 0, 0, 0}, porch[4] = {192, 168, 77, 51};
+        EXPECT_EQ(std::memcmp(r->ip, extenderData ? porch : none, 4), 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSimNet(NetWithExtender());
+        const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+        AddToDevice("porch", std::string("udp-element-overrun = ") + c.element);
+        expectPorch(Scan(), c.extenderData);
+        EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find(std::string("[fault element ") + c.element + " claims", from),
+                  std::string::npos);
+        SetSimNet(NetWithExtender());
+        expectPorch(Scan(), true);
+    }
 }
 
 // An adapter that falls silent in the middle of a rename's block write: the
@@ -497,8 +589,8 @@ std::string SoapAnswer(const std::string& service, const std::string& action, co
 // megabytes or close mid-reply, asked through Plexard by address. The reads
 // that can fail fail with status 2; the wireless read always answers 1, with
 // an empty block when the peer gave nothing usable. Each within its bound (a
-// mute peer costs the exchange's 30 s limit, the others far less), and the
-// backend answers the next command.
+// mute peer costs the exchange's limit, shortened here, the others far less),
+// and the backend answers the next command.
 void Faults::AskSoapPeers(bool mute)
 {
     using Mode = MisbehavingPeer::Mode;
@@ -531,9 +623,12 @@ void Faults::AskSoapPeers(bool mute)
         {"USB read, closed mid-reply", Mode::CloseMidReply, PIPE_CMD_GET_USB_TYPES, usb, PIPE_STATUS_FAILED, false,
          5000},
         {"folders, never answered", Mode::Silent, PIPE_CMD_GET_SHARED_FOLDERS, folders, PIPE_STATUS_FAILED, false,
-         35000},
+         kSoapBudgetMs + 1000},
     };
-    StartPlexard();
+    if (mute)
+        StartPlexardShortSoap();
+    else
+        StartPlexard();
     for (const Case& c : cases) {
         if ((c.mode == Mode::Silent) != mute)
             continue;
@@ -549,6 +644,9 @@ void Faults::AskSoapPeers(bool mute)
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         EXPECT_LT(took.count(), c.boundMs);
+        if (mute) {   // the peer is waited for up to the limit, not given up on before
+            EXPECT_GE(took.count(), kSoapLimitMs * 9 / 10);
+        }
         EXPECT_GE(peer.requests(), 1);
         EXPECT_EQ(r.status(), c.status);
         EXPECT_EQ(r.bytes.size(), PipeReplySize(c.command));
@@ -582,8 +680,10 @@ TEST_F(Faults, MuteSoapPeerFailsWithinTheExchangeLimit)
 }
 
 // A router that answers its first request and then hangs on every later one,
-// on both of its ports: the router search still answers within the bound a
-// client waits for a reply (60 s), however many exchanges the search makes.
+// on both of its ports: the router search still answers within its SOAP
+// budget (one and a half exchange limits, which stays inside the 60 s a client
+// waits for a reply), however many exchanges the search makes. The limit is
+// shortened here; the budget follows it.
 TEST_F(Faults, RouterHangingAfterItsFirstAnswerStillGivesAReplyInTime)
 {
     RUN_IN_WORLD(Net(kClass3));
@@ -600,14 +700,17 @@ TEST_F(Faults, RouterHangingAfterItsFirstAnswerStillGivesAReplyInTime)
     MisbehavingPeer on80(router, 80, MisbehavingPeer::Mode::OnceThenSilent, info);
     MisbehavingPeer on5000(router, 5000, MisbehavingPeer::Mode::Silent, info);
     ASSERT_TRUE(on80.ok() && on5000.ok());
-    StartPlexard();
+    StartPlexardShortSoap();
     ASSERT_EQ(Scan().table.count, 3u);   // the scan notes the host's gateway
     const auto start = std::chrono::steady_clock::now();
     platform::UniqueFd fd = plexard_->connect();
     ASSERT_TRUE(SendRequest(fd.get(), MakeRequest(PIPE_CMD_FIND_ROUTER)));
     const Reply r = ReadReply(fd.get(), 120000);
-    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_LT(took.count(), 60) << "the client would have given up";
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    // The hanging exchanges are waited for, but together no longer than the budget.
+    EXPECT_GE(took.count(), kSoapLimitMs * 9 / 10);
+    EXPECT_LT(took.count(), kSoapBudgetMs + 1000) << "the search ran past its SOAP budget";
     EXPECT_EQ(r.bytes.size(), PipeReplySize(PIPE_CMD_FIND_ROUTER));
     // What it could read, it reports: the router and its network name.
     EXPECT_EQ(r.status(), uint32_t(PIPE_STATUS_OK));

@@ -14,13 +14,13 @@
 
 class PlexardWorldTest : public ::testing::Test {
 protected:
-    // pauseMaxMs caps the engine's pauses (deadlines stay real) so tests stay short.
-    void StartPlexard(const std::string& pauseMaxMs)
+    // pauseMaxMs caps the engine's pauses (deadlines stay real) so tests stay short;
+    // env adds to Plexard's environment (other time seams).
+    void StartPlexard(const std::string& pauseMaxMs, std::map<std::string, std::string> env = {})
     {
+        env["PLEXARD_ENGINE_PAUSE_MAX_MS"] = pauseMaxMs;
         runtime_ = std::make_unique<TempDir>();
-        plexard_ = std::make_unique<PlexardProcess>(
-            runtime_->path(), runtime_->path(),
-            std::map<std::string, std::string>{{"PLEXARD_ENGINE_PAUSE_MAX_MS", pauseMaxMs}});
+        plexard_ = std::make_unique<PlexardProcess>(runtime_->path(), runtime_->path(), env);
         ASSERT_TRUE(plexard_->connect().valid()) << plexard_->errors();
     }
 
