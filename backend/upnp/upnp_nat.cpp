@@ -1,5 +1,6 @@
 #include "backend/upnp/upnp_nat.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -132,6 +133,12 @@ bool UPNPNAT::Fail(std::string message)
     return false;
 }
 
+int UPNPNAT::WithinSearch(int ms) const
+{
+    if (!search_deadline_) return ms;
+    return std::min(ms, MsLeft(*search_deadline_));
+}
+
 void UPNPNAT::set_description(std::string_view url, std::string_view document)
 {
     describe_url_ = std::string(url);
@@ -178,10 +185,16 @@ bool UPNPNAT::discovery()
         return Fail(kNotFound);
     }
 
+    search_deadline_ = Clock::now() + std::chrono::milliseconds(timings_.searchMs);
+    struct EndSearch {
+        UPNPNAT* nat;
+        ~EndSearch() { nat->search_deadline_.reset(); }
+    } endSearch{this};
     std::vector<char> buffer(kUpnpDatagramBuffer);
-    for (int attempt = 0; attempt < attempts_; ++attempt) {
+    for (int attempt = 0; attempt < attempts_ && !SearchOver(); ++attempt) {
         // Waiting for the datagram up to the pause is the pause of an empty receive.
-        if (platform::WaitFd(udp_socket_.get(), POLLIN, timings_.pauseMs, -1) != platform::IoResult::Ok)
+        if (platform::WaitFd(udp_socket_.get(), POLLIN, WithinSearch(timings_.pauseMs), -1) !=
+            platform::IoResult::Ok)
             continue;
         const ssize_t got = recv(udp_socket_.get(), buffer.data(), buffer.size(), 0);
         if (got <= 0) continue;
@@ -194,7 +207,7 @@ bool UPNPNAT::discovery()
             status_ = kUpnpDiscovered;
             return true;
         }
-        Pause(timings_.pauseMs);
+        Pause(WithinSearch(timings_.pauseMs));
     }
     udp_socket_.reset();
     return Fail(kNotFound);
@@ -212,12 +225,14 @@ bool UPNPNAT::tcp_connect(const char* host, int port)
         return Fail(failed);
 
     for (int attempt = 0; attempt < attempts_; ++attempt) {
-        if (attempt > 0) Pause(timings_.pauseMs);
+        if (attempt > 0) Pause(WithinSearch(timings_.pauseMs));
+        if (SearchOver()) break;
         platform::UniqueFd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (!fd.valid()) continue;
         if (connect(fd.get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
             if (errno != EINPROGRESS) continue;
-            if (platform::WaitFd(fd.get(), POLLOUT, timings_.connectMs, -1) != platform::IoResult::Ok)
+            if (platform::WaitFd(fd.get(), POLLOUT, WithinSearch(timings_.connectMs), -1) !=
+                platform::IoResult::Ok)
                 continue;
             int error = 0;
             socklen_t len = sizeof error;
@@ -232,7 +247,7 @@ bool UPNPNAT::tcp_connect(const char* host, int port)
 
 bool UPNPNAT::SendAll(std::string_view data)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.replyMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(WithinSearch(timings_.replyMs));
     while (!data.empty()) {
         const ssize_t n = send(tcp_socket_.get(), data.data(), data.size(), MSG_NOSIGNAL);
         if (n > 0) {
@@ -249,7 +264,7 @@ bool UPNPNAT::SendAll(std::string_view data)
 bool UPNPNAT::ReceiveAll(std::string* out)
 {
     out->clear();
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.replyMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(WithinSearch(timings_.replyMs));
     std::vector<char> chunk(kReceiveChunk);
     // A gateway that keeps the connection open ends its answer by Content-Length.
     bool headersSeen = false;

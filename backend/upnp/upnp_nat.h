@@ -4,6 +4,7 @@
 // peer that never answers, or answers without end, costs a deadline, not a hang.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,13 +26,16 @@ enum UpnpStatus : int {
 
 // Where the search goes and how long each step may take. The defaults are
 // the system's; tests shorten the waits and point the search at their own peer.
-// A LAN gateway connects and answers in milliseconds; the bounds keep a
-// search with 5 attempts against a silent or hostile peer well inside the
-// 60 s that the pipe gives one command.
+// A LAN gateway connects and answers in milliseconds. Each answer of a search
+// may cost its connect tries and its reply wait, so without a bound on the
+// whole a few answers pointing at an address nobody holds keep the search
+// for over a minute; searchMs caps it. The router search runs it twice around
+// SOAP exchanges that may take 45 s, and its client waits 60 s.
 struct UpnpTimings {
     int pauseMs = 1000;    // between attempts
     int connectMs = 2000;  // one TCP connect attempt
     int replyMs = 5000;    // a whole HTTP answer, from the request on
+    int searchMs = 10000;  // a whole discovery, every fetch in it included
 };
 
 // A description (or SOAP answer) larger than this is refused.
@@ -77,6 +81,9 @@ public:
 
 private:
     bool Fail(std::string message);
+    // ms, cut to what is left of the running discovery (0 once it is over).
+    int WithinSearch(int ms) const;
+    bool SearchOver() const { return search_deadline_ && WithinSearch(1) == 0; }
     bool SendAll(std::string_view data);
     // Reads until the peer closes, the deadline passes or an error occurs.
     // False only when the answer grows past kUpnpMaxDocument.
@@ -96,6 +103,8 @@ private:
     int attempts_ = 0;
     int interval_ = 0;
     UpnpTimings timings_;
+    // Set while discovery() runs; not copied.
+    std::optional<std::chrono::steady_clock::time_point> search_deadline_;
 };
 
 // One SSDP answer: taken when it has "200 OK" and an "http://" followed by a
