@@ -267,6 +267,23 @@ bool WaitVendorConfirm(uint16_t mmtype, ConfirmInfo* out, int headerVersion)
     return true;
 }
 
+namespace {
+
+// The header of a version-0 vendor confirm: the waits that match by type bytes
+// alone still ignore frames of another message version or maker, whose fields
+// sit elsewhere (a version-1 header moves the payload by four bytes).
+bool HasVendorHeader0(const uint8_t* frame, size_t length)
+{
+    const FrameCursor c(frame, length);
+    uint16_t ethertype;
+    uint8_t version;
+    uint8_t oui[3];
+    return c.U16Be(wire::kEthertype, &ethertype) && ethertype == kEthertypeHomePlugAv && c.U8(wire::kMmv, &version) &&
+           version == 0 && c.Bytes(wire::kOui0, 3, oui) && std::memcmp(oui, kVendorOui, 3) == 0;
+}
+
+}  // namespace
+
 StatusWait WaitVendorStatusResult(uint16_t mmtype)
 {
     const uint16_t confirm = uint16_t(mmtype | 1);
@@ -279,7 +296,7 @@ StatusWait WaitVendorStatusResult(uint16_t mmtype)
         uint8_t b15, b16;
         if (!c.U8(wire::kMmtypeLow, &b15) || !c.U8(wire::kMmtypeHigh, &b16) || b15 != low || b16 != high)
             return false;
-        return c.U8(wire::kStatus, &status);
+        return HasVendorHeader0(frame, length) && c.U8(wire::kStatus, &status);
     });
     if (!got)
         return StatusWait::Timeout;
@@ -296,7 +313,7 @@ bool WaitPieceFrame(uint8_t typeLow, int timeoutMs, bool (*check)(void*, const u
 {
     const int64_t deadline = NowMs() + timeoutMs;
     return PollFramesUntil(deadline, [&](const uint8_t* f, size_t n) {
-        if (n <= wire::kMmtypeLow || f[wire::kMmtypeLow] != typeLow || n > capacity)
+        if (n <= wire::kMmtypeLow || f[wire::kMmtypeLow] != typeLow || n > capacity || !HasVendorHeader0(f, n))
             return false;
         if (check && !check(context, f, n))
             return false;

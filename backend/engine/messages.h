@@ -109,12 +109,13 @@ bool WaitVendorConfirm(uint16_t mmtype, ConfirmInfo* out, int headerVersion = -1
 
 enum class StatusWait { Success, Failure, Timeout };
 // Waits for a status-only confirm; Failure is an answer with a non-zero status.
+// Like the piece wait below, it takes only frames with a version-0 vendor header.
 StatusWait WaitVendorStatusResult(uint16_t mmtype);
 bool WaitVendorStatus(uint16_t mmtype);
 
-// Waits up to timeoutMs for a frame whose MMTYPE low byte is typeLow (the
-// piece transfers of parameter blocks) and that passes the extra check.
-// Copies it into frame/length.
+// Waits up to timeoutMs for a frame with a version-0 vendor header whose
+// MMTYPE low byte is typeLow (the piece transfers of parameter blocks) and that
+// passes the extra check. Copies it into frame/length.
 bool WaitPieceFrame(uint8_t typeLow, int timeoutMs, bool (*check)(void*, const uint8_t*, size_t), void* context,
                     uint8_t* frame, size_t capacity, size_t* length);
 

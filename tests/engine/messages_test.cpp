@@ -139,6 +139,38 @@ TEST_F(MessagesTest, HeaderVersionsAreNotTakenForEachOther)
     EXPECT_TRUE(WaitVendorConfirm(MMTYPE_NETWORK_INFO, &c));
 }
 
+// The waits that match by type bytes alone (block pieces, status confirms)
+// take a version-0 vendor header only: a version-1 read confirm carries its
+// data four bytes further on, and taking it filled a block with shifted bytes.
+TEST_F(MessagesTest, TypeByteWaitsTakeOnlyAVersion0VendorHeader)
+{
+    struct Case {
+        const char* what;
+        Bytes frame;
+    } others[] = {
+        {"version-1 header", Confirm1(kHostMac0, kLocalDevice, 0xA025, 100)},
+        {"MMV byte 1", WithByte(Confirm0(kHostMac0, kLocalDevice, 0xA025, 100), 14, 0x01)},
+        {"another OUI", WithByte(Confirm0(kHostMac0, kLocalDevice, 0xA025, 100), 18, 0x00)},
+        {"another ethertype", WithByte(Confirm0(kHostMac0, kLocalDevice, 0xA025, 100), 13, 0x00)},
+    };
+    uint8_t got[1514];
+    size_t n = 0;
+    for (const Case& c : others) {
+        SCOPED_TRACE(c.what);
+        driver.Queue(0, c.frame);
+        EXPECT_FALSE(WaitPieceFrame(0x25, 500, nullptr, nullptr, got, sizeof got, &n));
+        Bytes status = c.frame;
+        status[15] = 0x51;   // the same header on a set-key confirm, status 0
+        driver.Queue(0, status);
+        EXPECT_EQ(WaitVendorStatusResult(MMTYPE_SET_KEY), StatusWait::Timeout);
+    }
+    driver.Queue(0, Confirm0(kHostMac0, kLocalDevice, 0xA025, 100));
+    EXPECT_TRUE(WaitPieceFrame(0x25, 500, nullptr, nullptr, got, sizeof got, &n));
+    EXPECT_EQ(n, 100u);
+    driver.Queue(0, Confirm0(kHostMac0, kLocalDevice, 0xA051));
+    EXPECT_EQ(WaitVendorStatusResult(MMTYPE_SET_KEY), StatusWait::Success);
+}
+
 TEST_F(MessagesTest, StatusConfirmWithNonZeroStatusIsAFailedAnswer)
 {
     Bytes f = Confirm0(kHostMac0, kLocalDevice, 0xA051);
