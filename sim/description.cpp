@@ -166,9 +166,10 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
     else if (key == "claim-stations") f.claimStations = int(ParseInt(v, 0, 255));
     else if (key == "claim-length") f.claimLength = ParseInt(v, 0, 65535);
     else if (key == "mmv") {
-        if (v == "flip") f.flipMmv = true;
-        else if (v == "no") f.flipMmv = false;
-        else Fail("mmv takes flip or no, got \"" + v + "\"");
+        if (v == "flip") f.mmv = Faults::Mmv::Flip;
+        else if (v == "reframe") f.mmv = Faults::Mmv::Reframe;
+        else if (v == "no") f.mmv = Faults::Mmv::Same;
+        else Fail("mmv takes flip, reframe or no, got \"" + v + "\"");
     } else if (key == "udp-element-overrun") {
         if (v == "end") f.elementOverrun = kOverrunEnd;
         else if (v == "no") f.elementOverrun = -1;

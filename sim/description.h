@@ -30,8 +30,10 @@ struct Faults {
     bool listSelf = false;         // the station list names the answering adapter too
     int claimStations = -1;        // the station list's count byte says this, whatever the frame holds
     long claimLength = -1;         // reads show this in the block length field (4-5) instead
-    bool flipMmv = false;          // confirms carry the other MMV byte; the rest is framed as asked
-    std::vector<uint16_t> mmvOnly; // non-empty: only answers to these request types carry it
+    // Confirms in the other message version: Flip changes the MMV byte only, Reframe gives them the
+    // other version's whole header (the payload moves with it).
+    enum class Mmv { Same, Flip, Reframe } mmv = Mmv::Same;
+    std::vector<uint16_t> mmvOnly; // non-empty: only answers to these request types
     int elementOverrun = -1;       // this element of a discovery reply claims more than the datagram holds
 };
 

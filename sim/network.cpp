@@ -372,19 +372,33 @@ void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& re
     }
     if (x.cnf.size() < kMinFrame) x.cnf.resize(kMinFrame, 0);
     std::string notes;
+    const auto& mmvOnly = a.spec.faults.mmvOnly;
+    if (a.spec.faults.mmv != Faults::Mmv::Same &&
+        (mmvOnly.empty() || std::find(mmvOnly.begin(), mmvOnly.end(), mmtype) != mmvOnly.end())) {
+        const uint8_t other = mmv ^ 1;
+        if (a.spec.faults.mmv == Faults::Mmv::Flip) {
+            // Only the version byte lies: OUI and payload stay where the request's version has them.
+            notes += " [fault MMV " + std::to_string(other) + "]";
+        } else {
+            // The other version's header: fragment information (2) before the OUI and two bytes after
+            // it, so the payload sits 4 bytes further on in version 1.
+            if (mmv == 0) {
+                x.cnf.insert(x.cnf.begin() + kOffOuiV0, 2, 0);
+                x.cnf.insert(x.cnf.begin() + kOffOuiV1 + 3, 2, 0);
+            } else {
+                x.cnf.erase(x.cnf.begin() + kOffOuiV1 + 3, x.cnf.begin() + kPayloadV1);
+                x.cnf.erase(x.cnf.begin() + kOffOuiV0, x.cnf.begin() + kOffOuiV1);
+            }
+            notes += " [fault MMV " + std::to_string(other) + " header]";
+        }
+        x.cnf[kOffMmv] = other;
+        if (x.cnf.size() < kMinFrame) x.cnf.resize(kMinFrame, 0);
+    }
     if (a.spec.faults.truncateTo && x.cnf.size() > a.spec.faults.truncateTo) {
         x.cnf.resize(a.spec.faults.truncateTo);
         notes += " [fault truncated]";
     }
     if (a.spec.faults.wrongMac) notes += " [fault wrong MAC " + MacText(from) + "]";
-    const auto& mmvOnly = a.spec.faults.mmvOnly;
-    if (a.spec.faults.flipMmv &&
-        (mmvOnly.empty() || std::find(mmvOnly.begin(), mmvOnly.end(), mmtype) != mmvOnly.end())) {
-        // Only the version byte lies: header, OUI and payload stay where the request's version has them.
-        const uint8_t other = mmv ^ 1;
-        x.cnf[kOffMmv] = other;
-        notes += " [fault MMV " + std::to_string(other) + "]";
-    }
     TimePoint due = now;
     const auto& lateOnly = a.spec.faults.lateOnly;
     if (a.spec.faults.lateMs > 0 &&

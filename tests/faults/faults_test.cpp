@@ -325,6 +325,16 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
          kClass3, false},
         {"newer station list in MMV 0", "hub", "mmv = flip\nmmv-only = 0xA138", kHub, true, true, "[fault MMV 0]",
          kClass1, false},
+        // The same with the other version's whole header, the payload 4 bytes on.
+        {"remote with MMV 1 headers", "shelf", "mmv = reframe", kShelf, false, false, "[fault MMV 1 header]"},
+        {"remote block reads with MMV 1 headers", "shelf", "mmv = reframe\nmmv-only = 0xA024", kShelf, true, true,
+         "[fault MMV 1 header]"},
+        {"local block reads with MMV 1 headers", "hub", "mmv = reframe\nmmv-only = 0xA024", kHub, true, true,
+         "[fault MMV 1 header]"},
+        {"older station list with an MMV 1 header", "hub", "mmv = reframe\nmmv-only = 0xA038", kHub, true, true,
+         "[fault MMV 1 header]", kClass3, false},
+        {"newer station list with an MMV 0 header", "hub", "mmv = reframe\nmmv-only = 0xA138", kHub, true, true,
+         "[fault MMV 0 header]", kClass1, false},
         // Answers from another MAC are not the adapter's.
         {"remote from a wrong MAC", "shelf", "wrong-mac = yes", kShelf, false, false, "[fault wrong MAC"},
         // 60 bytes: no version text, so no chip to identify.
@@ -383,6 +393,13 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
         for (const Want& w : kWant)
             if (const DeviceRecord* o = Find(next.table, w.mac))
                 ExpectCorrect(*o, w);
+        // The local adapter's keys, read from its block, are its own or not there.
+        const DeviceRecord* hub = Find(next.table, kHub);
+        if (r && c.mac == kHub && hub) {
+            const uint8_t zero[16] = {};
+            EXPECT_TRUE(std::memcmp(r->nmk, hub->nmk, 16) == 0 || std::memcmp(r->nmk, zero, 16) == 0);
+            EXPECT_TRUE(std::memcmp(r->dak, hub->dak, 16) == 0 || std::memcmp(r->dak, zero, 16) == 0);
+        }
     }
 }
 

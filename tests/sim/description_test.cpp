@@ -90,7 +90,7 @@ TEST(SimDescription, BadFilesNameTheLine)
         {"[device a]\nmac = 00:B0:52:00:10:01\nversion = X\nextender = yes\n", 1, "extender without ip"},
         {"[network]\nspeed = 3\n", 2, "unknown network key"},
         {"[device a]\nmac = 00:B0:52:00:10:01\nrefuse = 0xA000, 0xA001\n", 3, "request types"},
-        {"[device a]\nmac = 00:B0:52:00:10:01\nmmv = 1\n", 3, "flip or no"},
+        {"[device a]\nmac = 00:B0:52:00:10:01\nmmv = 1\n", 3, "flip, reframe or no"},
         {"[device a]\nmac = 00:B0:52:00:10:01\nmmv-only = 0xA039\n", 3, "request types"},
         {"[device a]\nmac = 00:B0:52:00:10:01\nudp-element-overrun = 10\n", 3, "out of range"},
         {dev + "role = local\n[device b]\nrole = local\nmac = 00:B0:52:00:10:02\nversion = X\n", 5,

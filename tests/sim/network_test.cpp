@@ -620,7 +620,7 @@ TEST_F(SimNetwork, MmvFaultFlipsOnlyTheVersionByte)
     EXPECT_EQ(Bytes(v.begin() + 17, v.begin() + 20), Bytes(kVendorOui.begin(), kVendorOui.end()));
     EXPECT_GT(v.size(), 87u);   // the version text where a version-0 confirm has it
 
-    A(kLocal).spec.faults.flipMmv = true;
+    A(kLocal).spec.faults.mmv = Faults::Mmv::Flip;
     A(kLocal).spec.faults.mmvOnly = {0xA038, 0xA138};
     const Bytes older = One(Request(kLocal, 0xA038));
     EXPECT_EQ(older[14], 1);
@@ -630,6 +630,18 @@ TEST_F(SimNetwork, MmvFaultFlipsOnlyTheVersionByte)
     EXPECT_EQ(Bytes(newer.begin() + 19, newer.begin() + 22), Bytes(kVendorOui.begin(), kVendorOui.end()));
     EXPECT_EQ(newer[54], 3);   // the version-1 list, in place
     EXPECT_EQ(One(Request(kLocal, 0xA000))[14], 0);   // not a listed type
+
+    // Reframed: the whole header of the other version, the payload moved by 4 bytes.
+    A(kLocal).spec.faults.mmv = Faults::Mmv::Reframe;
+    const Bytes older1 = One(Request(kLocal, 0xA038));
+    EXPECT_EQ(older1[14], 1);
+    EXPECT_EQ(Bytes(older1.begin() + 19, older1.begin() + 22), Bytes(kVendorOui.begin(), kVendorOui.end()));
+    EXPECT_EQ(older1[38 + 4], 3);
+    EXPECT_EQ(Bytes(older1.begin() + 24, older1.end()), Bytes(older.begin() + 20, older.end()));
+    const Bytes newer0 = One(Request(kLocal, 0xA138, {}, 1));
+    EXPECT_EQ(newer0[14], 0);
+    EXPECT_EQ(Bytes(newer0.begin() + 17, newer0.begin() + 20), Bytes(kVendorOui.begin(), kVendorOui.end()));
+    EXPECT_EQ(newer0[54 - 4], 3);
 }
 
 // A discovery reply whose element at a given position claims one byte more than is left.
