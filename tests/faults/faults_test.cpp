@@ -425,9 +425,11 @@ TEST_F(Faults, NewerStationListCountBeyondItsFrameAddsNoGhosts)
     EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("[fault count claims 255]"), std::string::npos);
 }
 
-// Net() and a wireless-class adapter on the LAN, in the PC's subnet (it is
-// not moved), not configured, with an SSID: every element of a discovery reply.
+// Net() and two wireless-class adapters on the LAN, in the PC's subnet (they
+// are not moved): porch not configured, with an SSID (every element of a
+// discovery reply), deck configured.
 const char* const kPorch = "00:B0:52:91:00:05";
+const char* const kDeck = "00:B0:52:91:00:06";
 
 std::string NetWithExtender()
 {
@@ -435,7 +437,10 @@ std::string NetWithExtender()
     net.insert(net.find("\n\n") + 1, "udp-delay-ms = 20\nudp-command-delay-ms = 200\n");
     return net + "\n[device porch]\nmac = " + kPorch + "\nversion = " + kClass3 +
            "\nblock-length = 2048\nmodel = ORBANEX KLU4151-A-10\nname = Porch\ntx = 90\nrx = 80\n"
-           "ip = 192.168.77.51\nmask = 255.255.255.0\nssid = Porch AP\nsecurity = WPA2-PSK\nconfigured = no\n";
+           "ip = 192.168.77.51\nmask = 255.255.255.0\nssid = Porch AP\nsecurity = WPA2-PSK\nconfigured = no\n"
+           "\n[device deck]\nmac = " + kDeck + "\nversion = " + kClass3 +
+           "\nblock-length = 2048\nmodel = ORBANEX KLU4151-A-10\nname = Deck\ntx = 70\nrx = 60\n"
+           "ip = 192.168.77.52\nmask = 255.255.255.0\nssid = Deck AP\nsecurity = WPA-PSK\nconfigured = yes\n";
 }
 
 // Discovery replies with one element whose length runs past the datagram. A
@@ -443,8 +448,9 @@ std::string NetWithExtender()
 // address, the MAC text that ties it to the adapter, the configuration state,
 // the SSID): the adapter is listed as a powerline device, right, with no
 // extender data, as when it does not answer; a broken end element, behind
-// everything read, leaves the reply whole. The scan answers within its bound,
-// and the next one, the fault gone, shows the extender.
+// everything read, leaves the reply whole. The other extender's reply is
+// taken all the same. The scan answers within its bound, and the next one,
+// the fault gone, shows the extender.
 TEST_F(Faults, ExtenderReplyElementOverrunningTheDatagram)
 {
     struct Case {
@@ -461,10 +467,16 @@ TEST_F(Faults, ExtenderReplyElementOverrunningTheDatagram)
     StartPlexard();
     auto expectPorch = [](const ScanResult& s, bool extenderData) {
         EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
-        EXPECT_EQ(s.table.count, 4u);
+        EXPECT_EQ(s.table.count, 5u);
         for (const Want& w : kWant)
             if (const DeviceRecord* o = Find(s.table, w.mac))
                 ExpectCorrect(*o, w);
+        const DeviceRecord* deck = Find(s.table, kDeck);
+        ASSERT_NE(deck, nullptr);
+        EXPECT_EQ(TEXT(deck->ip_text), "192.168.77.52");
+        EXPECT_EQ(TEXT(deck->ssid), "Deck AP");
+        EXPECT_EQ(TEXT(deck->security), "WPA-PSK");
+        EXPECT_EQ(deck->not_configured, 0);
         const DeviceRecord* r = Find(s.table, kPorch);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(TEXT(r->name), "Porch");
