@@ -117,7 +117,8 @@ bool ParseSearchAnswer(std::string_view answer, std::string* url);
 // answer ends when the peer closes).
 std::optional<std::size_t> HttpAnswerLength(std::string_view answer);
 
-// The gateway address lookup of the router search: a search with 5 attempts;
+// The gateway address lookup of the router search: a search with 5 attempts,
+// over within the default searchMs (10 s) whatever the LAN answers;
 // on success the gateway's dotted address (see GatewayAddressFromDescriptionUrl)
 // is copied, zero-terminated, into routerAddress. Returns 1 on success, 0 when
 // no gateway was found or its address does not fit.
