@@ -7,6 +7,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -49,6 +51,36 @@ std::string Format(const char* fmt, ...)
     if (n > 0) std::vsnprintf(out.data(), out.size() + 1, fmt, again);
     va_end(again);
     return out;
+}
+
+// Sends the search to the group. Linux has no route to a multicast group
+// unless one is set up (Windows keeps one on every interface), and a PC
+// without a default gateway, the case the lookup is for, often has none: the
+// search then goes out on every IPv4 interface that is up and takes
+// multicast. False when it left on none.
+bool SendSearch(int fd, std::string_view search, const sockaddr_in& group)
+{
+    const auto send = [&] {
+        return sendto(fd, search.data(), search.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&group),
+                      sizeof group) >= 0;
+    };
+    if (send()) return true;
+    if (errno != ENETUNREACH) return false;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool sent = false;
+    for (const ifaddrs* i = list; i; i = i->ifa_next) {
+        const unsigned wanted = IFF_UP | IFF_MULTICAST;
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & wanted) != wanted ||
+            (i->ifa_flags & IFF_LOOPBACK))
+            continue;
+        ip_mreqn via{};
+        via.imr_address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+        via.imr_ifindex = static_cast<int>(if_nametoindex(i->ifa_name));
+        if (setsockopt(fd, IPPROTO_IP, IP_MULTICAST_IF, &via, sizeof via) == 0 && send()) sent = true;
+    }
+    freeifaddrs(list);
+    return sent;
 }
 
 void Pause(int ms)
@@ -178,9 +210,8 @@ bool UPNPNAT::discovery()
     group.sin_family = AF_INET;
     group.sin_port = htons(kSsdpPort);
     inet_pton(AF_INET, kSsdpGroup, &group.sin_addr);
-    if (sendto(udp_socket_.get(), kSearch.data(), kSearch.size(), MSG_NOSIGNAL,
-               reinterpret_cast<const sockaddr*>(&group), sizeof group) < 0) {
-        // No route to the group: no answer can come, so waiting is pointless.
+    if (!SendSearch(udp_socket_.get(), kSearch, group)) {
+        // Sent nowhere: no answer can come, so waiting is pointless.
         udp_socket_.reset();
         return Fail(kNotFound);
     }

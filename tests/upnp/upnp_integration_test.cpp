@@ -243,12 +243,39 @@ TEST_F(UpnpIntegration, SilentDescriptionServerEndsTheSearch)
     EXPECT_EQ(http->requests().size(), 1u);
 }
 
-TEST(UpnpIntegrationNoRoute, SearchWithoutARouteFailsAtOnce)
+// Without a route to the group (no default route, none for multicast) the
+// search still goes out on the PC's interface, and the gateway there is found.
+TEST(UpnpIntegrationNoRoute, SearchGoesOutOnTheInterfaceWithoutAMulticastRoute)
 {
     if (geteuid() != 0) GTEST_SKIP() << "needs root for network namespaces";
     NetnsWorld world(false);
     ASSERT_TRUE(world.ok());
+    std::unique_ptr<ScriptedHttpPeer> http;
+    std::unique_ptr<ScriptedSsdpResponder> ssdp;
+    ASSERT_TRUE(RunIn(world.gateway(), [&] {
+        http = std::make_unique<ScriptedHttpPeer>(kGatewayAddress, HttpOk(Description(DescriptionShape{})),
+                                                  PeerMode::ReplyAndClose);
+        ssdp = std::make_unique<ScriptedSsdpResponder>(
+            kGatewayAddress, std::vector<std::string>{SearchAnswer(std::string("http://") + kGatewayAddress + ":" +
+                                                                   std::to_string(http->port()) + "/desc.xml")});
+    }));
+    ASSERT_TRUE(ssdp->ok());
     ASSERT_TRUE(RunIn(world.client(), [&] {
+        ASSERT_FALSE(Sh("ip route get 239.255.255.250 >/dev/null 2>&1")) << "the client has a route to the group";
+        char routerAddress[32] = "unchanged";
+        EXPECT_EQ(LookupGatewayAddress(routerAddress, sizeof routerAddress), 1);
+        EXPECT_STREQ(routerAddress, kGatewayAddress);
+    }));
+    EXPECT_EQ(ssdp->searches().size(), 1u);
+}
+
+// With no interface to send on, no answer can come: the search ends at once.
+TEST(UpnpIntegrationNoRoute, SearchWithoutAnInterfaceFailsAtOnce)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for network namespaces";
+    const std::string ns = "plx-upnp-lo-" + std::to_string(getpid());
+    ASSERT_TRUE(Sh("ip netns add " + ns + " && ip -n " + ns + " link set lo up"));
+    EXPECT_TRUE(RunIn(ns, [&] {
         UPNPNAT nat;
         nat.init(5, 10);
         nat.set_timings(Quick(5000));
@@ -260,6 +287,7 @@ TEST(UpnpIntegrationNoRoute, SearchWithoutARouteFailsAtOnce)
         EXPECT_EQ(LookupGatewayAddress(routerAddress, sizeof routerAddress), 0);
         EXPECT_STREQ(routerAddress, "unchanged");
     }));
+    Sh("ip netns del " + ns);
 }
 
 }  // namespace
