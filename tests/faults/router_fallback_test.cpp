@@ -36,6 +36,7 @@ using upnp::test::DescriptionShape;
 using upnp::test::PeerMode;
 using upnp::test::ScriptedHttpPeer;
 using upnp::test::ScriptedSsdpResponder;
+using upnp::test::SearchAnswer;
 
 constexpr int kReplyMs = 60000;   // what a client waits
 constexpr int kScanBoundMs = 15000;
@@ -68,13 +69,6 @@ const std::string kRouterAnswer =
     "</NewWEPAuthType><NewWLANMACAddress>02:00:00:00:00:01</NewWLANMACAddress>"
     "<NewWPAPassphrase>router-secret</NewWPAPassphrase><ModelName>KWR2000</ModelName>"
     "</u:GetInfoResponse></s:Body></s:Envelope>";
-
-std::string SearchAnswer(const std::string& location, bool cr = true)
-{
-    const char* end = cr ? "\r\n" : "\n";
-    return std::string("HTTP/1.1 200 OK") + end + "CACHE-CONTROL: max-age=120" + end +
-           "ST: urn:schemas-upnp-org:device:WANConnectionDevice:1" + end + "LOCATION: " + location + end + end;
-}
 
 // A gateway's description: URLBase given, the control URL relative to it.
 std::string GoodDescription()
@@ -211,7 +205,7 @@ void RouterFallback::Run(const Case& c)
         description = std::make_unique<ScriptedHttpPeer>(gateway_, c.description, c.descriptionMode);
         std::vector<std::string> answers;
         for (const Location at : c.answers)
-            answers.push_back(SearchAnswer(Url(at, description->port()), at != Location::DescNoCr));
+            answers.push_back(SearchAnswer(Url(at, description->port()), at == Location::DescNoCr ? "\n" : "\r\n"));
         ssdp = std::make_unique<ScriptedSsdpResponder>(gateway_, std::move(answers));
         using Mode = MisbehavingPeer::Mode;
         if (c.soap != Soap::None) {

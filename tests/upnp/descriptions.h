@@ -49,4 +49,13 @@ inline std::string HttpOk(const std::string& body)
            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// An SSDP answer pointing at location; with lineEnd "\n" it has no "\r" after
+// the URL, and the search passes it over.
+inline std::string SearchAnswer(const std::string& location, const char* lineEnd = "\r\n")
+{
+    return std::string("HTTP/1.1 200 OK") + lineEnd + "CACHE-CONTROL: max-age=120" + lineEnd +
+           "ST: urn:schemas-upnp-org:device:WANConnectionDevice:1" + lineEnd + "LOCATION: " + location +
+           lineEnd + lineEnd;
+}
+
 }  // namespace upnp::test

@@ -1,5 +1,8 @@
 #include "scripted_peer.h"
 
+#include "descriptions.h"
+#include "netns_world.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -152,6 +155,20 @@ void ScriptedSsdpResponder::Serve()
         for (const std::string& answer : answers_)
             sendto(socket_.get(), answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
     }
+}
+
+ScriptedGateway::ScriptedGateway(const std::string& ns, const std::string& at) : address(at)
+{
+    RunIn(ns, [&] {
+        http = std::make_unique<ScriptedHttpPeer>(address, HttpOk(Description(DescriptionShape{})),
+                                                  PeerMode::ReplyAndClose);
+        ssdp = std::make_unique<ScriptedSsdpResponder>(address, std::vector<std::string>{SearchAnswer(location())});
+    });
+}
+
+std::string ScriptedGateway::location() const
+{
+    return "http://" + address + ":" + std::to_string(http ? http->port() : 0) + "/desc.xml";
 }
 
 }  // namespace upnp::test

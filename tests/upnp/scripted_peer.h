@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -67,6 +68,19 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> searches_;
     std::thread thread_;
+};
+
+// A good gateway: a description server and an SSDP responder pointing at it,
+// both built in namespace ns at address. ok() is false when they could not be.
+struct ScriptedGateway {
+    ScriptedGateway(const std::string& ns, const std::string& address);
+    bool ok() const { return http && ssdp && ssdp->ok(); }
+    // The description's URL, as the search answer gives it.
+    std::string location() const;
+
+    std::string address;
+    std::unique_ptr<ScriptedHttpPeer> http;
+    std::unique_ptr<ScriptedSsdpResponder> ssdp;
 };
 
 }  // namespace upnp::test

@@ -172,13 +172,6 @@ TEST_F(UpnpIntegration, MiniupnpdVersion2DescriptionIsNotTaken)
     }));
 }
 
-std::string SearchAnswer(const std::string& location, const char* lineEnd = "\r\n")
-{
-    return std::string("HTTP/1.1 200 OK") + lineEnd + "CACHE-CONTROL: max-age=120" + lineEnd +
-           "ST: urn:schemas-upnp-org:device:WANConnectionDevice:1" + lineEnd + "LOCATION: " + location +
-           lineEnd + lineEnd;
-}
-
 TEST_F(UpnpIntegration, ScriptedPppGatewayAndMalformedAnswers)
 {
     DescriptionShape shape;
@@ -250,23 +243,15 @@ TEST(UpnpIntegrationNoRoute, SearchGoesOutOnTheInterfaceWithoutAMulticastRoute)
     if (geteuid() != 0) GTEST_SKIP() << "needs root for network namespaces";
     NetnsWorld world(false);
     ASSERT_TRUE(world.ok());
-    std::unique_ptr<ScriptedHttpPeer> http;
-    std::unique_ptr<ScriptedSsdpResponder> ssdp;
-    ASSERT_TRUE(RunIn(world.gateway(), [&] {
-        http = std::make_unique<ScriptedHttpPeer>(kGatewayAddress, HttpOk(Description(DescriptionShape{})),
-                                                  PeerMode::ReplyAndClose);
-        ssdp = std::make_unique<ScriptedSsdpResponder>(
-            kGatewayAddress, std::vector<std::string>{SearchAnswer(std::string("http://") + kGatewayAddress + ":" +
-                                                                   std::to_string(http->port()) + "/desc.xml")});
-    }));
-    ASSERT_TRUE(ssdp->ok());
+    ScriptedGateway gateway(world.gateway(), kGatewayAddress);
+    ASSERT_TRUE(gateway.ok());
     ASSERT_TRUE(RunIn(world.client(), [&] {
         ASSERT_FALSE(Sh("ip route get 239.255.255.250 >/dev/null 2>&1")) << "the client has a route to the group";
         char routerAddress[32] = "unchanged";
         EXPECT_EQ(LookupGatewayAddress(routerAddress, sizeof routerAddress), 1);
         EXPECT_STREQ(routerAddress, kGatewayAddress);
     }));
-    EXPECT_EQ(ssdp->searches().size(), 1u);
+    EXPECT_EQ(gateway.ssdp->searches().size(), 1u);
 }
 
 // With no interface to send on, no answer can come: the search ends at once.

@@ -20,12 +20,6 @@ namespace {
 
 using namespace test;
 
-std::string SearchAnswer(const std::string& location)
-{
-    return "HTTP/1.1 200 OK\r\nST: urn:schemas-upnp-org:device:WANConnectionDevice:1\r\nLOCATION: " + location +
-           "\r\n\r\n";
-}
-
 TEST(UpnpSearchBound, CostlyAnswersEndAtTheSearchCap)
 {
     if (geteuid() != 0) GTEST_SKIP() << "needs root for network namespaces";
@@ -82,17 +76,8 @@ TEST(UpnpSearchBound, GoodAnswerInsideTheCapIsFound)
     if (geteuid() != 0) GTEST_SKIP() << "needs root for network namespaces";
     NetnsWorld world;
     ASSERT_TRUE(world.ok());
-    std::unique_ptr<ScriptedHttpPeer> http;
-    std::unique_ptr<ScriptedSsdpResponder> ssdp;
-    ASSERT_TRUE(RunIn(world.gateway(), [&] {
-        http = std::make_unique<ScriptedHttpPeer>(kGatewayAddress, HttpOk(Description(DescriptionShape{})),
-                                                  PeerMode::ReplyAndClose);
-        ssdp = std::make_unique<ScriptedSsdpResponder>(
-            kGatewayAddress, std::vector<std::string>{SearchAnswer(
-                                 "http://" + std::string(kGatewayAddress) + ":" + std::to_string(http->port()) +
-                                 "/desc.xml")});
-    }));
-    ASSERT_TRUE(ssdp->ok());
+    ScriptedGateway gateway(world.gateway(), kGatewayAddress);
+    ASSERT_TRUE(gateway.ok());
     ASSERT_TRUE(RunIn(world.client(), [&] {
         UPNPNAT nat;
         nat.init(5, 10);
@@ -100,8 +85,8 @@ TEST(UpnpSearchBound, GoodAnswerInsideTheCapIsFound)
         t.searchMs = 2000;
         nat.set_timings(t);
         ASSERT_TRUE(nat.discovery()) << nat.get_last_error();
-        EXPECT_EQ(nat.control_url(),
-                  "http://" + std::string(kGatewayAddress) + ":" + std::to_string(http->port()) + "/ctl/IPConn");
+        EXPECT_EQ(nat.control_url(), "http://" + std::string(kGatewayAddress) + ":" +
+                                         std::to_string(gateway.http->port()) + "/ctl/IPConn");
     }));
 }
 
