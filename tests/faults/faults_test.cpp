@@ -90,6 +90,17 @@ struct ScanResult {
     std::chrono::milliseconds took{};
 };
 
+// A scan answered with success, count records, and every adapter of Net()
+// that is listed shows what it must.
+void ExpectListedRight(const ScanResult& s, uint32_t count)
+{
+    EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
+    EXPECT_EQ(s.table.count, count);
+    for (const Want& w : kWant)
+        if (const DeviceRecord* r = Find(s.table, w.mac))
+            ExpectCorrect(*r, w);
+}
+
 // Each SOAP exchange's limit in the tests that wait it out (30 s in use); a
 // command's exchanges share one and a half times it.
 constexpr int kSoapLimitMs = 2000;
@@ -281,18 +292,10 @@ TEST_F(Faults, AnswersJustInsideAndJustOutsideEachDeadline)
         SetSimNet(Net(world));
         AddToDevice(c.device, "late-ms = " + std::to_string(c.lateMs) + "\nlate-only = " + c.request);
         const ScanResult s = Scan();
-        EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
-        EXPECT_EQ(s.table.count, c.count);
-        for (const Want& w : kWant)
-            if (const DeviceRecord* r = Find(s.table, w.mac))
-                ExpectCorrect(*r, w);
+        ExpectListedRight(s, c.count);
         SetSimNet(Net(world));
         const ScanResult next = Scan();
-        EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
-        EXPECT_EQ(next.table.count, 3u);
-        for (const Want& w : kWant)
-            if (const DeviceRecord* r = Find(next.table, w.mac))
-                ExpectCorrect(*r, w);
+        ExpectListedRight(next, 3u);
     }
 }
 
@@ -388,11 +391,7 @@ TEST_F(Faults, UnreadableAnswersLeaveTheAdapterOutOrItsFieldsEmpty)
             }
         SetSimNet(Net(c.localVersion));
         const ScanResult next = Scan();
-        EXPECT_EQ(next.status, uint32_t(PIPE_STATUS_OK));
-        EXPECT_EQ(next.table.count, 3u);
-        for (const Want& w : kWant)
-            if (const DeviceRecord* o = Find(next.table, w.mac))
-                ExpectCorrect(*o, w);
+        ExpectListedRight(next, 3u);
         // The local adapter's keys, read from its block, are its own or not there.
         const DeviceRecord* hub = Find(next.table, kHub);
         if (r && c.mac == kHub && hub) {
@@ -466,11 +465,7 @@ TEST_F(Faults, ExtenderReplyElementOverrunningTheDatagram)
     RUN_IN_WORLD(NetWithExtender());
     StartPlexard();
     auto expectPorch = [](const ScanResult& s, bool extenderData) {
-        EXPECT_EQ(s.status, uint32_t(PIPE_STATUS_OK));
-        EXPECT_EQ(s.table.count, 5u);
-        for (const Want& w : kWant)
-            if (const DeviceRecord* o = Find(s.table, w.mac))
-                ExpectCorrect(*o, w);
+        ExpectListedRight(s, 5u);
         const DeviceRecord* deck = Find(s.table, kDeck);
         ASSERT_NE(deck, nullptr);
         EXPECT_EQ(TEXT(deck->ip_text), "192.168.77.52");
