@@ -92,6 +92,12 @@ if [ -n "$q" ] && [ -n "$e" ] && [ -n "$r" ]; then
 else
     broken pipe "scan-size exchange, pipe only" roundtrip "<= 2.00x echo"
 fi
+q=$(num 's/^pipe exchange with every thread on CPU [0-9]+: ([0-9.]+) us.*/\1/p' roundtrip)
+e1=$(num 's/^pipe exchange with every thread on CPU.*bare echo ([0-9.]+) us.*/\1/p' roundtrip)
+r=$(num 's/^pipe exchange with every thread on CPU.*ratio ([0-9.]+)x.*/\1/p' roundtrip)
+if [ -n "$q" ] && [ -n "$e1" ] && [ -n "$r" ]; then
+    row pipe "the same, every thread on one CPU" "$q us" "bare echo $e1 us" "${r}x" "(reported)" info
+fi
 p=$(num 's/^scan exchange through Plexard: ([0-9.]+) us.*/\1/p' roundtrip)
 r=$(num 's/^scan exchange through Plexard.*ratio ([0-9.]+)x.*/\1/p' roundtrip)
 a=$(num 's/.*adapter snapshot ([0-9.]+) us.*/\1/p' roundtrip)

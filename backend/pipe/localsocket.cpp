@@ -26,8 +26,11 @@ void LocalSocketThread::stop()
 
 void LocalSocketThread::recordTaken()
 {
-    queued_.fetch_sub(1);
-    room_.set();
+    // Only the step down from the limit can free a reader waiting for room;
+    // below it the reader never waits, and an event per record is a system
+    // call per exchange for nothing.
+    if (queued_.fetch_sub(1) == MAX_QUEUED)
+        room_.set();
 }
 
 void LocalSocketThread::run()
@@ -48,6 +51,10 @@ void LocalSocketThread::readLoop()
                 return;   // stopped
             continue;
         }
+        // Wait first: a client waits for each reply before its next request,
+        // so a read tried before the wait would nearly always find nothing.
+        if (platform::WaitFd(fd_, POLLIN, -1, stop_.fd()) == platform::IoResult::Stopped)
+            return;
         pipe_command record;
         std::memset(&record, 0, sizeof record);
         size_t got = 0;

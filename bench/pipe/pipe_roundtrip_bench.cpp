@@ -6,6 +6,11 @@
 // most 2x the echo; and a real Plexard's scan exchange, which in a namespace
 // without interfaces adds the engine's look at the host's adapters (a netlink
 // dump of links and addresses), timed here on its own too.
+//
+// The pipe hands each record from its reader thread to the main thread, one
+// thread wake-up more than the echo; where waking an idle CPU is dear (a
+// virtual machine) that wake-up dominates, so the pipe figure is also taken
+// with every thread on one CPU, which leaves the exchange's own work.
 #include "bench_support.h"
 
 #include "backend/handlers.h"
@@ -20,7 +25,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +125,26 @@ pid_t StartPipeServer(const std::string& path)
     }
     app.exec();
     ::_exit(0);
+}
+
+// Every thread of process pid onto one CPU. A hand-off to a thread sleeping
+// on an idle CPU costs that CPU's wake-up (expensive in a virtual machine);
+// all on one CPU, what is left is the exchange's own work.
+bool PinProcess(pid_t pid, int cpu)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = ::opendir(tasks.c_str());
+    if (dir == nullptr)
+        return false;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    bool ok = true;
+    while (const dirent* e = ::readdir(dir))
+        if (e->d_name[0] != '.')
+            ok = ::sched_setaffinity(std::atoi(e->d_name), sizeof set, &set) == 0 && ok;
+    ::closedir(dir);
+    return ok;
 }
 
 double SnapshotUs(int count)
@@ -219,6 +246,26 @@ int main(int argc, char** argv)
         pipeRatios.push_back(q / e);
     }
 
+    // The same on one CPU: the share of the cross-CPU wake-ups.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int cpu = 0;
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        while (cpu < CPU_SETSIZE - 1 && !CPU_ISSET(cpu, &allowed))
+            ++cpu;
+    std::vector<double> pinnedPipeUs, pinnedEchoUs, pinnedRatios;
+    if (PinProcess(::getpid(), cpu) && PinProcess(echo, cpu) && PinProcess(pipeServer, cpu)) {
+        for (int round = 0; round < ROUNDS; ++round) {
+            const double q = BatchUs(g_pipeFd, BATCH);
+            const double e = BatchUs(g_echoFd, BATCH);
+            if (q <= 0 || e <= 0)
+                break;
+            pinnedPipeUs.push_back(q);
+            pinnedEchoUs.push_back(e);
+            pinnedRatios.push_back(q / e);
+        }
+    }
+
     echoFd.reset();
     pipeFd.reset();
     ::kill(pipeServer, SIGKILL);
@@ -234,5 +281,8 @@ int main(int argc, char** argv)
     std::printf("scan exchange through Plexard: %.1f us, ratio %.2fx to the echo; of it the host adapter"
                 " snapshot %.1f us\n",
                 Median(plexardUs), Median(plexardRatios), Median(snapshotUs));
+    if (!pinnedRatios.empty())
+        std::printf("pipe exchange with every thread on CPU %d: %.1f us, bare echo %.1f us, ratio %.2fx\n", cpu,
+                    Median(pinnedPipeUs), Median(pinnedEchoUs), Median(pinnedRatios));
     return 0;
 }
