@@ -43,25 +43,6 @@ protected:
     std::vector<std::unique_ptr<PlexardProcess>> procs_;
 };
 
-pipe_command Wep128Request(const std::string& passphrase)
-{
-    pipe_command r = MakeRequest(PIPE_CMD_MAKE_WEP128_KEY);
-    PipeCopyText(r.wep_passphrase, sizeof r.wep_passphrase, passphrase.c_str());
-    return r;
-}
-
-// Replies come in request order, so when the answer to this marker is the next
-// message, nothing else (a stray or duplicate reply) was sent before it.
-void ExpectMarkerIsNext(int fd, const std::string& tag)
-{
-    ASSERT_TRUE(SendRequest(fd, Wep128Request(tag)));
-    const Reply r = ReadReply(fd);
-    ASSERT_EQ(r.result, IoResult::Ok);
-    ASSERT_EQ(r.bytes.size(), sizeof(PipeReplyWep128));
-    EXPECT_EQ(r.status(), PIPE_STATUS_OK);
-    EXPECT_EQ(r.text(offsetof(PipeReplyWep128, key)), *MakeWep128Key(tag)) << "marker " << tag;
-}
-
 TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
 {
     // Scans, router searches and the rest send frames, SSDP and HTTP: only where

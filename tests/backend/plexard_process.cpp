@@ -1,5 +1,9 @@
 #include "plexard_process.h"
 
+#include "backend/wireless/wep_keys.h"
+
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -175,4 +179,21 @@ Reply ReadReply(int fd, int timeoutMs)
                                         timeoutMs);
     reply.bytes.resize(got);
     return reply;
+}
+
+pipe_command Wep128Request(const std::string& passphrase)
+{
+    pipe_command r = MakeRequest(PIPE_CMD_MAKE_WEP128_KEY);
+    PipeCopyText(r.wep_passphrase, sizeof r.wep_passphrase, passphrase.c_str());
+    return r;
+}
+
+void ExpectMarkerIsNext(int fd, const std::string& tag, int timeoutMs)
+{
+    ASSERT_TRUE(SendRequest(fd, Wep128Request(tag)));
+    const Reply r = ReadReply(fd, timeoutMs);
+    ASSERT_EQ(r.result, platform::IoResult::Ok) << "marker " << tag;
+    ASSERT_EQ(r.bytes.size(), sizeof(PipeReplyWep128));
+    EXPECT_EQ(r.status(), PIPE_STATUS_OK);
+    EXPECT_EQ(r.text(offsetof(PipeReplyWep128, key)), *MakeWep128Key(tag)) << "marker " << tag;
 }

@@ -61,3 +61,11 @@ struct Reply {
 bool SendRequest(int fd, const pipe_command& request);
 bool SendBytes(int fd, const void* data, size_t size);
 Reply ReadReply(int fd, int timeoutMs = 5000);
+
+// A 128-bit WEP key request: work that stays inside the backend, whose answer
+// is known from its passphrase, so it serves as a marker in a stream of replies.
+pipe_command Wep128Request(const std::string& passphrase);
+
+// Replies come in request order, so when the answer to this marker is the next
+// message, nothing else (a stray or duplicate reply) was sent before it.
+void ExpectMarkerIsNext(int fd, const std::string& tag, int timeoutMs = 5000);
