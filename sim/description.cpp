@@ -23,6 +23,16 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
+// "[name]" or "[name label]": a section of that kind; *label gets the label, if any.
+bool IsSection(const std::string& inner, const std::string& name, std::string* label)
+{
+    if (inner.rfind(name, 0) != 0 ||
+        (inner.size() != name.size() && inner[name.size()] != ' ' && inner[name.size()] != '\t'))
+        return false;
+    *label = Trim(inner.substr(name.size()));
+    return true;
+}
+
 // Thrown inside the parser only, caught in ParseDescription; never crosses the API.
 struct ParseError {
     std::string what;
@@ -263,21 +273,19 @@ bool ParseDescription(const std::string& text, const std::string& origin, Networ
                 const std::string inner = Trim(line.substr(1, line.size() - 2));
                 if (inner == "network") {
                     section = Network;
-                } else if (inner.rfind("device", 0) == 0 &&
-                           (inner.size() == 6 || inner[6] == ' ' || inner[6] == '\t')) {
+                } else if (std::string label; IsSection(inner, "device", &label)) {
                     section = Device;
                     deviceLine = lineNo;
                     DeviceSpec d;
                     d.line = lineNo;
-                    d.label = Trim(inner.substr(6));
+                    d.label = label;
                     if (d.label.empty()) d.label = "device" + std::to_string(net.devices.size() + 1);
                     net.devices.push_back(d);
-                } else if (inner.rfind("router", 0) == 0 &&
-                           (inner.size() == 6 || inner[6] == ' ' || inner[6] == '\t')) {
+                } else if (IsSection(inner, "router", &label)) {
                     section = Router;
                     RouterSection r;
                     r.line = lineNo;
-                    r.label = Trim(inner.substr(6));
+                    r.label = label;
                     if (r.label.empty()) r.label = "router" + std::to_string(net.routers.size() + 1);
                     net.routers.push_back(r);
                 } else {
