@@ -42,15 +42,9 @@ void FillConfirm(ConfirmInfo* out, const uint8_t* frame, size_t length, uint16_t
     out->adapter = -1;
 }
 
-// The checks both confirm parsers share: arguments, frame size, ethertype, MMV and OUI.
-int CheckConfirmHeader(const uint8_t* frame, size_t length, const ConfirmInfo* out, uint8_t mmv, size_t ouiOffset,
-                       uint16_t* mmtype, int* error)
+// Ethertype, MMV and OUI of a vendor message of version mmv.
+int CheckVendorHeader(const FrameCursor& c, uint8_t mmv, size_t ouiOffset, uint16_t* mmtype, int* error)
 {
-    if (!frame || !out)
-        return Fail(error, MSG_ERR_MISSING);
-    if (length > kMaxFrame)
-        return Fail(error, MSG_ERR_ARGUMENT);
-    const FrameCursor c(frame, length);
     uint16_t ethertype;
     if (!c.U16Be(wire::kEthertype, &ethertype))
         return Fail(error, MSG_ERR_SHORT);
@@ -63,6 +57,17 @@ int CheckConfirmHeader(const uint8_t* frame, size_t length, const ConfirmInfo* o
     if (version != mmv || std::memcmp(oui, kVendorOui, 3) != 0)
         return Fail(error, MSG_ERR_MISSING);
     return 0;
+}
+
+// The checks both confirm parsers share: arguments, frame size and the vendor header.
+int CheckConfirmHeader(const uint8_t* frame, size_t length, const ConfirmInfo* out, uint8_t mmv, size_t ouiOffset,
+                       uint16_t* mmtype, int* error)
+{
+    if (!frame || !out)
+        return Fail(error, MSG_ERR_MISSING);
+    if (length > kMaxFrame)
+        return Fail(error, MSG_ERR_ARGUMENT);
+    return CheckVendorHeader(FrameCursor(frame, length), mmv, ouiOffset, mmtype, error);
 }
 
 // Argument and capacity checks, then a zeroed request frame with its Ethernet header.
@@ -274,12 +279,8 @@ namespace {
 // sit elsewhere (a version-1 header moves the payload by four bytes).
 bool HasVendorHeader0(const uint8_t* frame, size_t length)
 {
-    const FrameCursor c(frame, length);
-    uint16_t ethertype;
-    uint8_t version;
-    uint8_t oui[3];
-    return c.U16Be(wire::kEthertype, &ethertype) && ethertype == kEthertypeHomePlugAv && c.U8(wire::kMmv, &version) &&
-           version == 0 && c.Bytes(wire::kOui0, 3, oui) && std::memcmp(oui, kVendorOui, 3) == 0;
+    uint16_t mmtype;
+    return CheckVendorHeader(FrameCursor(frame, length), 0, wire::kOui0, &mmtype, nullptr) == 0;
 }
 
 }  // namespace

@@ -72,6 +72,28 @@ constexpr size_t kGoneAfterMissedInARow = 2;
 uint8_t g_writeBuffer[kParamBlockMax];
 size_t g_missedPieces = 0;
 
+// The unanswered pieces of one write, counted into g_missedPieces.
+class PieceTally {
+public:
+    // False once the device is taken as gone; the left pieces then count as missed, unsent.
+    bool DeviceAnswering(size_t left)
+    {
+        if (inARow_ < kGoneAfterMissedInARow)
+            return true;
+        g_missedPieces += left;
+        return false;
+    }
+    // A missed piece is skipped; the device refuses the commit of an incomplete block.
+    void Count(bool answered)
+    {
+        inARow_ = answered ? 0 : inARow_ + 1;
+        g_missedPieces += answered ? 0 : 1;
+    }
+
+private:
+    size_t inARow_ = 0;
+};
+
 uint32_t LoadU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
@@ -239,12 +261,8 @@ int WriteParamBlock(const uint8_t localMac[6], const uint8_t deviceMac[6])
     ParamPiece plan[kParamBlockMax / kOlderPiece + 1];
     const size_t pieces = ParamPiecePlan(length, kOlderPiece, plan, std::size(plan));
     uint8_t frame[kWriteData + kOlderPiece];
-    size_t missedInARow = 0;
-    for (size_t i = 0; i < pieces; ++i) {
-        if (missedInARow == kGoneAfterMissedInARow) {
-            g_missedPieces += pieces - i;
-            break;
-        }
+    PieceTally tally;
+    for (size_t i = 0; i < pieces && tally.DeviceAnswering(pieces - i); ++i) {
         if (i > 0)
             PauseMs(kBetweenPiecesMs);
         const ParamPiece& piece = plan[i];
@@ -255,12 +273,7 @@ int WriteParamBlock(const uint8_t localMac[6], const uint8_t deviceMac[6])
         PutU32Le(frame + kWriteOffset, uint32_t(piece.offset));
         PutU32Le(frame + kWriteChecksum, BlockChecksum(block + piece.offset, piece.length));
         std::memcpy(frame + kWriteData, block + piece.offset, piece.length);
-        if (SendPiece(frame, kWriteData + piece.length, kWriteConfirmLow, deviceMac)) {
-            missedInARow = 0;
-        } else {
-            ++g_missedPieces;   // skipped; the device refuses the commit of an incomplete block
-            ++missedInARow;
-        }
+        tally.Count(SendPiece(frame, kWriteData + piece.length, kWriteConfirmLow, deviceMac));
     }
     return PARAM_WRITE_DONE;
 }
@@ -292,12 +305,8 @@ int WriteContainer(const uint8_t deviceMac[6])
     SendConfirmed(frame, wire::kRequestFrame, MMTYPE_MODULE_OPERATION);   // a failed start does not stop the write
 
     const size_t pieces = c.total / kContainerPiece + 1;
-    size_t missedInARow = 0;
-    for (size_t i = 0; i < pieces; ++i) {
-        if (missedInARow == kGoneAfterMissedInARow) {
-            g_missedPieces += pieces - i;
-            break;
-        }
+    PieceTally tally;
+    for (size_t i = 0; i < pieces && tally.DeviceAnswering(pieces - i); ++i) {
         if (i > 0)
             PauseMs(kBetweenPiecesMs);
         const size_t offset = i * kContainerPiece;
@@ -310,12 +319,7 @@ int WriteContainer(const uint8_t deviceMac[6])
         // Every piece goes out whole; bytes past the container stay zero.
         const size_t carried = offset < c.total ? std::min(kContainerPiece, c.total - offset) : 0;
         std::memcpy(frame + kPieceData, g_writeBuffer + offset, carried);
-        if (SendPiece(frame, sizeof frame, kOpConfirmLow, deviceMac)) {
-            missedInARow = 0;
-        } else {
-            ++g_missedPieces;
-            ++missedInARow;
-        }
+        tally.Count(SendPiece(frame, sizeof frame, kOpConfirmLow, deviceMac));
     }
 
     if (!StartOperation(frame, sizeof frame, deviceMac, kOpCommit, kCommitDataLength, kStageCommit))
