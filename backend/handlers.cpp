@@ -15,14 +15,6 @@ namespace {
 
 constexpr uint32_t MAX_CODE = PIPE_CMD_MAKE_WEP128_KEY;
 
-// A text field of a request, up to its first zero and never past its width: a
-// client that fills a field completely gets its full width, not a read beyond.
-template <size_t N>
-std::string_view FieldText(const char (&field)[N])
-{
-    return std::string_view(field, ::strnlen(field, N));
-}
-
 // Writes text with its terminating zero into a reply field of the given width.
 void PutText(std::span<uint8_t> reply, size_t offset, size_t width, std::string_view text)
 {
@@ -107,7 +99,7 @@ uint32_t HandleCheckPassword(const pipe_command& request, std::span<uint8_t>)
 {
     // A request always carries a text (possibly empty, which is too short).
     const std::string password(FieldText(request.network_password));
-    return CheckPassword(password.c_str()) == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED;
+    return StatusOf(CheckPassword(password.c_str()));
 }
 
 uint32_t HandleMakeWep64(const pipe_command& request, std::span<uint8_t> reply)

@@ -7,8 +7,11 @@
 
 #include "common/pipe_records.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <string_view>
 
 using Handler = uint32_t (*)(const pipe_command& request, std::span<uint8_t> reply);
 
@@ -19,6 +22,17 @@ Handler HandlerFor(uint32_t code);
 // later (the engine, the wireless flows) plugs in at start-up. Returns false for
 // an undefined code or a null handler.
 bool InstallHandler(uint32_t code, Handler handler);
+
+// The status word of an operation that returns 1 on success.
+inline uint32_t StatusOf(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
+
+// A text field of a request, never read past its width: a client may fill it
+// completely, without a terminator.
+template <size_t N>
+std::string_view FieldText(const char (&field)[N])
+{
+    return std::string_view(field, ::strnlen(field, N));
+}
 
 // A time in ms from the environment (the test seams PLEXARD_*_MS); unset,
 // malformed or outside 0..max keeps the fallback.

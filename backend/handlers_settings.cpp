@@ -20,8 +20,6 @@
 
 namespace {
 
-uint32_t Status(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
-
 // The few models that take LED, reset and QoS notices over the extender
 // protocol need its commands; installed before the first operation that may use them.
 void InstallExtenderCommandsOnce()
@@ -31,14 +29,6 @@ void InstallExtenderCommandsOnce()
         return;
     installed = true;
     engine::InstallExtenderCommands({extender::SendFactoryReset, extender::SendLedCommand, extender::SendQosNotice});
-}
-
-// A password field of the request, never read past its width: a client that
-// fills it completely gets its full width (the key derivation cuts at 64).
-template <size_t N>
-std::string_view Password(const char (&field)[N])
-{
-    return std::string_view(field, ::strnlen(field, N));
 }
 
 // A derived key that wipes itself, and the copy it was handed.
@@ -73,47 +63,47 @@ uint32_t HandleSetDeviceName(const pipe_command& request, std::span<uint8_t>)
     // The 12 bytes as they came: a 12-character name has no terminator.
     uint8_t name[12];
     std::memcpy(name, request.device_name, sizeof name);
-    return Status(engine::SetDeviceName(scan::LastDeviceList(), request.mac, name));
+    return StatusOf(engine::SetDeviceName(scan::LastDeviceList(), request.mac, name));
 }
 
 uint32_t HandleSetNetworkKey(const pipe_command& request, std::span<uint8_t>)
 {
-    const KeyHolder nmk(DeriveNetworkKey(Password(request.network_password)));
-    const KeyHolder dak(DeriveDeviceKey(Password(request.device_password)));
+    const KeyHolder nmk(DeriveNetworkKey(FieldText(request.network_password)));
+    const KeyHolder dak(DeriveDeviceKey(FieldText(request.device_password)));
     if (!nmk.valid() || !dak.valid())
         return PIPE_STATUS_FAILED;   // no hash available: nothing is sent rather than a wrong key
-    return Status(engine::SetNetworkKey(request.remote != 0, request.mac, nmk.data(), dak.data()));
+    return StatusOf(engine::SetNetworkKey(request.remote != 0, request.mac, nmk.data(), dak.data()));
 }
 
 uint32_t HandleSetQos(const pipe_command& request, std::span<uint8_t>)
 {
     InstallExtenderCommandsOnce();
-    return Status(engine::SetPriorities(scan::LastDeviceList(), request.qos));
+    return StatusOf(engine::SetPriorities(scan::LastDeviceList(), request.qos));
 }
 
 uint32_t HandleSetLed(const pipe_command& request, std::span<uint8_t>)
 {
     InstallExtenderCommandsOnce();
-    return Status(engine::SetLedNow(scan::LastDeviceList(), request.mac, request.led));
+    return StatusOf(engine::SetLedNow(scan::LastDeviceList(), request.mac, request.led));
 }
 
 uint32_t HandleFactoryReset(const pipe_command& request, std::span<uint8_t>)
 {
     InstallExtenderCommandsOnce();
-    return Status(engine::FactoryReset(scan::LastDeviceList(), request.mac));
+    return StatusOf(engine::FactoryReset(scan::LastDeviceList(), request.mac));
 }
 
 uint32_t HandleLedByParameters(const pipe_command& request, std::span<uint8_t>)
 {
     InstallExtenderCommandsOnce();
-    return Status(engine::StoreLedSetting(scan::LastDeviceList(), request.mac, request.led != 0,
+    return StatusOf(engine::StoreLedSetting(scan::LastDeviceList(), request.mac, request.led != 0,
                                           request.chip_class));
 }
 
 uint32_t HandleSetDeviceKey(const pipe_command& request, std::span<uint8_t>)
 {
-    const KeyHolder dak(DeriveDeviceKey(Password(request.device_password)));
+    const KeyHolder dak(DeriveDeviceKey(FieldText(request.device_password)));
     if (!dak.valid())
         return PIPE_STATUS_FAILED;
-    return Status(engine::SetNetworkKey(true, request.mac, request.nmk, dak.data()));
+    return StatusOf(engine::SetNetworkKey(true, request.mac, request.nmk, dak.data()));
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-template <size_t N>
-std::string_view FieldText(const char (&field)[N])
-{
-    return std::string_view(field, ::strnlen(field, N));
-}
-
 template <typename Payload>
 bool Fits(std::span<uint8_t> reply, size_t offset)
 {
@@ -47,8 +41,6 @@ void InstallFlowHooksOnce()
     flows::SetHooks(std::move(hooks));
 }
 
-uint32_t Status(int result) { return result == 1 ? PIPE_STATUS_OK : PIPE_STATUS_FAILED; }
-
 // A client waits 60 s for a reply; a command's SOAP exchanges (up to five in a
 // router search, each allowed 30 s) share 45 s, one and a half times the limit
 // of one, which stays well inside it and leaves room for a write's pause and
@@ -63,7 +55,7 @@ uint32_t Write(flows::WirelessWrite kind, const pipe_command& request)
 {
     InstallFlowHooksOnce();
     StartSoapBudget();
-    return Status(flows::RunWirelessWrite(kind, FieldText(request.mac_text), request.wireless));
+    return StatusOf(flows::RunWirelessWrite(kind, FieldText(request.mac_text), request.wireless));
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ uint32_t HandleSharedFolders(const pipe_command& request, std::span<uint8_t> rep
     const int result = flows::ReadSharedFolders(FieldText(request.host), &table);
     if (result == 1)
         std::memcpy(reply.data() + offsetof(PipeReplySharedFolders, table), &table, sizeof table);
-    return Status(result);
+    return StatusOf(result);
 }
 
 uint32_t HandleGetWireless(const pipe_command& request, std::span<uint8_t> reply)
@@ -113,7 +105,7 @@ uint32_t HandleUsbTypes(const pipe_command& request, std::span<uint8_t> reply)
     const int result = flows::ReadUsbTypes(FieldText(request.host), text);
     if (result == 1 && reply.size() >= sizeof(PipeReplyUsbTypes))
         std::memcpy(reply.data() + offsetof(PipeReplyUsbTypes, text), text, sizeof text);
-    return Status(result);
+    return StatusOf(result);
 }
 
 uint32_t HandleWirelessOpen(const pipe_command& request, std::span<uint8_t>)
@@ -133,5 +125,5 @@ uint32_t HandleWirelessWpa(const pipe_command& request, std::span<uint8_t>)
 
 uint32_t HandleReloadExtender(const pipe_command& request, std::span<uint8_t>)
 {
-    return Status(flows::ReloadExtender(FieldText(request.mac_text)));
+    return StatusOf(flows::ReloadExtender(FieldText(request.mac_text)));
 }

@@ -44,7 +44,7 @@ private:
     const int fd_;
     platform::EventFd stop_;
     std::atomic<int> queued_ {0};
-    platform::EventFd room_;   // set when a record was taken
+    platform::EventFd room_;   // set when a record is taken from a full queue
 };
 
 class LocalSocket : public QObject {
