@@ -280,19 +280,19 @@ TEST_F(Faults, AnswersJustInsideAndJustOutsideEachDeadline)
         return;
     }
     ASSERT_NE(world, nullptr);
-    int lastLateMs = 0;
     for (const Case& c : cases) {
         if (std::string(c.localVersion) != world)
             continue;
         SCOPED_TRACE(c.what);
-        // Late answers of the last case still on their way would answer this one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(lastLateMs));
-        lastLateMs = c.lateMs;
         StartPlexard();
         SetSimNet(Net(world));
         AddToDevice(c.device, "late-ms = " + std::to_string(c.lateMs) + "\nlate-only = " + c.request);
         const ScanResult s = Scan();
         ExpectListedRight(s, c.count);
+        // A late answer still on its way would be taken by the next scan (a
+        // remote's version answer as the local adapter's): it is let through
+        // first, so that the next scan shows the network without the fault.
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.lateMs));
         SetSimNet(Net(world));
         const ScanResult next = Scan();
         ExpectListedRight(next, 3u);
