@@ -1,0 +1,235 @@
+// Lineview against a real Plexard and the simulated powerline network, in a
+// namespace world of each test's own: what the map shows after a refresh,
+// paging, the requests a refresh makes, and a backend that goes away.
+#include "gui_state.h"
+#include "main_widget.h"
+#include "pipe_client.h"
+#include "plexard_world_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::string Net(const char* name) { return simworld::ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/" + name); }
+
+class LineviewWorld : public PlexardWorldTest {
+protected:
+    void StartAll()
+    {
+        // A USB adapter without the SOAP service would hold every refresh for 30 s.
+        StartPlexard("50", {{"PLEXARD_SOAP_TIMEOUT_MS", "1500"}});
+        ::setenv("PLEXARD_RUNTIME_DIR", runtime_->path().c_str(), 1);
+        ::setenv("LINEVIEW_TIME_SCALE", "0.01", 1);
+        ::setenv("LINEVIEW_DATA_DIR", data_.path().toLocal8Bit().constData(), 1);
+        PipeClientTimings t;
+        t.connectWaitMs = 2000;
+        t.launchPasses = 1;
+        t.launchPauseMs = 0;
+        SetPipeClientTimings(t);
+        window_ = std::make_unique<MainWidget>();
+        ASSERT_FALSE(window_->startFailed());
+        window_->show();
+        WaitRefreshed();
+    }
+
+    void WaitRefreshed()
+    {
+        // Bounded by the scan itself; the 101 rounds run on the time seam.
+        ASSERT_TRUE(QTest::qWaitFor([] { return Gui().busy == 0; }, 90000));
+        QTest::qWait(20);   // the last round's signal
+    }
+
+    void TearDown() override
+    {
+        if (window_) {
+            Gui().busy = 0;
+            window_->close();
+            window_.reset();
+        }
+        vPipeDisconnect();
+        PlexardWorldTest::TearDown();
+    }
+
+    template <class T = QLabel>
+    T* W(const char* name) const
+    {
+        T* w = window_->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString Picture(const char* name) const { return W(name)->property("picture").toString(); }
+    QString Text(const char* name) const { return W(name)->text(); }
+
+    void Hover(QPoint p) { QTest::mouseMove(window_.get(), p); QTest::qWait(10); }
+
+    QTemporaryDir data_;
+    std::unique_ptr<MainWidget> window_;
+};
+
+TEST_F(LineviewWorld, TheDemoNetworkOnTheMap)
+{
+    RUN_IN_WORLD(Net("demo.net"));
+    StartAll();
+
+    EXPECT_EQ(Gui().deviceCount, 6);
+    EXPECT_EQ(window_->windowTitle(), "ORBANEX Lineview D 3.1.0.4");
+    EXPECT_TRUE(Text("LocalDeviceName").contains(" Office "));
+    EXPECT_TRUE(Text("LocalModelName").contains(">KLB6100<"));
+    EXPECT_EQ(Picture("MainLocalDev"), "res/KLB6100-ON-L-PC.png");
+    EXPECT_EQ(Picture("MainSecLable"), "res/security-pub-M.png");
+    EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLB6162-ON-L.png");
+    EXPECT_EQ(Picture("MainRemoteDev3"), "res/KLB3710-OFF-L.png");
+    EXPECT_TRUE(Text("RemoteDeviceName2").contains(" Bedroom "));
+    EXPECT_EQ(Text("MainPageIndex"), "1/2");
+    EXPECT_FALSE(W<QPushButton>("MainPageLeft")->isEnabled());
+    EXPECT_TRUE(W<QPushButton>("MainPageRight")->isEnabled());
+    EXPECT_TRUE(W<QPushButton>("MainRefreshBtn")->isEnabled());
+    EXPECT_TRUE(Text("InformationText").contains("Move the cursor on a device icon"));
+    EXPECT_FALSE(window_->animationRunning());
+
+    // Hovering the first remote: rates, tooltip, the pointing hand.
+    Hover(QPoint(485, 270));
+    EXPECT_EQ(Gui().hoveredSlot, 1);
+    EXPECT_TRUE(Text("TxRate").startsWith("Tx:"));
+    EXPECT_TRUE(Text("TxRate").endsWith("Mbps"));
+    EXPECT_TRUE(Text("MainToolTip").contains("Model: KLB6162"));
+    EXPECT_TRUE(Text("MainToolTip").contains("MAC Address: 00:B0:52:10:00:02"));
+    EXPECT_EQ(window_->cursor().shape(), Qt::PointingHandCursor);
+    Hover(QPoint(50, 200));
+    EXPECT_EQ(Gui().hoveredSlot, 4);
+    EXPECT_TRUE(Text("InformationText").contains("using the default key"));
+
+    // Page 2: the unconfigured extender and the USB adapter; slot 3 is empty.
+    QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);
+    EXPECT_EQ(Text("MainPageIndex"), "2/2");
+    EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLBW4100v2-ON-L-NC.png");
+    EXPECT_EQ(Picture("MainRemoteDev2"), "res/KLU4151-ON-L.png");
+    EXPECT_EQ(Picture("MainRemoteDev3"), "");
+    EXPECT_TRUE(Text("RemoteDeviceName3").isEmpty());
+    Hover(QPoint(165, 270));
+    EXPECT_EQ(Gui().hoveredSlot, -1);
+}
+
+TEST_F(LineviewWorld, SixteenDevicesPageByPage)
+{
+    RUN_IN_WORLD(Net("full.net"));
+    StartAll();
+    ASSERT_EQ(Gui().deviceCount, 16);
+    EXPECT_EQ(Text("MainPageIndex"), "1/5");
+    for (int i = 0; i < 6; ++i)   // one more press than pages: stays on the last
+        QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);
+    EXPECT_EQ(Text("MainPageIndex"), "5/5");
+    EXPECT_FALSE(W<QPushButton>("MainPageRight")->isEnabled());
+    EXPECT_TRUE(W<QPushButton>("MainPageLeft")->isEnabled());
+    for (const char* slot : {"MainRemoteDev1", "MainRemoteDev2", "MainRemoteDev3"})
+        EXPECT_FALSE(Picture(slot).isEmpty()) << slot;
+    Hover(QPoint(165, 270));
+    EXPECT_EQ(Gui().hoveredSlot, 3);
+    EXPECT_TRUE(Text("MainToolTip").contains(
+        QString::fromLatin1(Gui().devices[15].mac_text)));
+}
+
+const char kUsbAndWireless[] = R"(
+[network]
+seed = 2
+[device pc]
+role = local
+mac = 00:B0:52:30:00:01
+version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B
+model = ORBANEX KLB6100-B-20
+name = Desk
+device-password = KAXB-QTWE-LMNO-PRSV
+[device usb]
+mac = 00:B0:52:30:00:02
+version = INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B
+model = ORBANEX KLU4151-A-10
+name = Printer
+device-password = MNBV-CXZL-KJHG-FDSA
+extender = yes
+ip = 192.168.77.51
+mask = 255.255.255.0
+soap = yes
+soap-usb-types = "Storage,Printer"
+soap-folder = "Music*2*3*4*5*6*7*rest"
+[device wifi]
+mac = 00:B0:52:30:00:03
+version = INT6400-MAC-4-3-4309-00-3562-20101220-FINAL-B
+model = ORBANEX KLBW4100v2-A-10
+name = Garden
+device-password = QWER-TYUI-OPAS-DFGH
+extender = yes
+ip = 192.168.77.52
+mask = 255.255.255.0
+ssid = Garden
+security = WPA2-PSK
+configured = yes
+[router home]
+ip = 192.168.77.1
+ssid = HomeNet
+passphrase = router-secret
+)";
+
+std::string SoapLog() { return simworld::ReadFile(simworld::Env("PLX_STATE_DIR") + "/soap-requests.log"); }
+
+TEST_F(LineviewWorld, RefreshAsksUsbFoldersAndRouterOnlyWhenThereAreSuch)
+{
+    RUN_IN_WORLD(kUsbAndWireless);
+    StartAll();
+    ASSERT_EQ(Gui().deviceCount, 3);
+    const std::string log = SoapLog();
+    EXPECT_NE(log.find("GetUSBType"), std::string::npos) << log;
+    EXPECT_NE(log.find("Quillaspan"), std::string::npos) << log;   // the shared folders
+    EXPECT_NE(log.find("\trouter\t"), std::string::npos) << log;   // the router search read the router
+    EXPECT_STREQ(Gui().usbTypes[1], "Storage,Printer");
+    EXPECT_STREQ(Gui().devices[1].storage_path, "Music");
+    QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);   // one page: stays
+    EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLU4151-ON-L.png");
+}
+
+TEST_F(LineviewWorld, RefreshWithoutUsbOrWirelessSendsNoSuchRequest)
+{
+    RUN_IN_WORLD(Net("single.net"));
+    StartAll();
+    ASSERT_EQ(Gui().deviceCount, 1);
+    EXPECT_EQ(SoapLog().find("request"), std::string::npos) << SoapLog();
+    EXPECT_EQ(Text("MainPageIndex"), "1/1");
+}
+
+TEST_F(LineviewWorld, BackendGoneMidSessionSaysSoWithRetryAndQuit)
+{
+    RUN_IN_WORLD(Net("single.net"));
+    StartAll();
+    plexard_->signal(SIGKILL);
+    plexard_->waitExit();
+
+    QMessageBox* seen = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() &&
+                                                          box->objectName() == "BackendUnreachableBox") {
+                seen = box;
+                EXPECT_TRUE(box->text().contains("cannot reach its backend"));
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == "Quit")
+                        b->click();
+            }
+    });
+    poll.start(20);
+    QTest::mouseClick(W<QPushButton>("MainRefreshBtn"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen != nullptr; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->isVisible(); }, 5000));
+}
+
+}  // namespace

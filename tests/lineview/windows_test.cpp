@@ -1,0 +1,197 @@
+// The waiting window's countdown, the stored language and the automatic
+// choice, and the one-Lineview-per-user guard.
+#include "gui_state.h"
+#include "language.h"
+#include "scan_widget.h"
+#include "single_instance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Seen {
+    QString button, picture;
+    bool visible;
+};
+
+// Opens the window for a pending wait and ticks it by hand (the timer is the
+// seam: a test never waits out seconds), noting what it shows at each tick.
+std::vector<Seen> RunScanWindow(int pendingMs, int ticks)
+{
+    Gui().pendingWaitMs = pendingMs;
+    SCANWIDGET w;
+    w.show();
+    auto* button = w.findChild<QPushButton*>("CloseButton");
+    auto* graph = w.findChild<QLabel*>("labelGraph");
+    std::vector<Seen> seen{{button->text(), graph->property("picture").toString(), w.isVisible()}};
+    for (int i = 0; i < ticks && w.isVisible(); ++i) {
+        w.vScanNotify();
+        seen.push_back({button->text(), graph->property("picture").toString(), w.isVisible()});
+    }
+    return seen;
+}
+
+TEST(ScanWindow, CountsDownFromTheWaitAndClosesAfterIt)
+{
+    const auto seen = RunScanWindow(5000, 10);
+    ASSERT_EQ(seen.size(), 7u);   // opening + 6 ticks, the sixth closes
+    const char* const buttons[] = {"5 Sec", "5 Sec", "4 Sec", "3 Sec", "2 Sec", "1 Sec"};
+    const char* const pictures[] = {"res/prog1.png", "res/prog2.png", "res/prog3.png",
+                                    "res/prog4.png", "res/prog5.png", "res/prog4.png"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(seen[i].button, buttons[i]) << i;
+        EXPECT_EQ(seen[i].picture, pictures[i]) << i;
+        EXPECT_TRUE(seen[i].visible) << i;
+    }
+    EXPECT_FALSE(seen[6].visible);
+    EXPECT_LE(Gui().pendingWaitMs, 0);
+
+    const auto zero = RunScanWindow(0, 3);
+    ASSERT_EQ(zero.size(), 2u);
+    EXPECT_EQ(zero[0].button, "0 Sec");
+    EXPECT_FALSE(zero[1].visible);
+}
+
+TEST(ScanWindow, PictureSequenceRunsUpAndBack)
+{
+    QStringList seq;
+    for (int tick = 0; tick < 9; ++tick)
+        seq << SCANWIDGET::PictureForTick(tick).mid(8, 1);
+    EXPECT_EQ(seq.join(""), "234543212");
+}
+
+TEST(ScanWindow, EscapeDoesNotCloseButTheButtonDoes)
+{
+    Gui().pendingWaitMs = 45000;
+    SCANWIDGET w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    QTest::mouseClick(w.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Gui().pendingWaitMs, 45000);   // closed early: the rest is kept
+}
+
+TEST(Language, StoredIndexReadsOutOfRangeAsAutoWithoutRewriting)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Language/Language.ini");
+    EXPECT_EQ(lang::ReadStoredIndex(path), 0);   // missing
+    for (qint32 stored : {12, -1, 3}) {
+        QDir().mkpath(dir.filePath("Language"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream(&f) << stored;
+        f.close();
+        const QByteArray before = [&] { QFile r(path); r.open(QIODevice::ReadOnly); return r.readAll(); }();
+        EXPECT_EQ(lang::ReadStoredIndex(path), stored == 3 ? 3 : 0) << stored;
+        QFile r(path);
+        ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+        EXPECT_EQ(r.readAll(), before);
+    }
+    ASSERT_TRUE(lang::WriteStoredIndex(9, path));
+    QFile r(path);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_EQ(r.readAll(), QByteArray("\x00\x00\x00\x09", 4));
+}
+
+TEST(Language, AutomaticChoiceFromTheLocale)
+{
+    struct Case {
+        const char* locale;
+        uint16_t id;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"es_MX", 0x080A, "lineview_v3_guid_es.qm"}, {"es_ES", 0x0C0A, "lineview_v3_guid_es.qm"},
+        {"de_AT", 0x0C07, "lineview_v3_guid_de.qm"}, {"de_BE", 0x0007, "lineview_v3_guid_en.qm"},
+        {"pt_BR", 0x0416, "lineview_v3_guid_en.qm"}, {"fr_CA", 0x0C0C, "lineview_v3_guid_fr.qm"},
+        {"nb_NO", 0x0414, "lineview_v3_guid_nn.qm"}, {"en_US", 0x0409, "lineview_v3_guid_en.qm"},
+        {"el_GR", 0x0408, "lineview_v3_guid_el.qm"}, {"sv_FI", 0x081D, "lineview_v3_guid_sv.qm"},
+    };
+    for (const Case& c : cases) {
+        const uint16_t id = lang::WindowsLangId(QLocale(c.locale));
+        EXPECT_EQ(id, c.id) << c.locale;
+        EXPECT_EQ(lang::FileFor(0, id).toStdString(), c.file) << c.locale;
+    }
+    EXPECT_EQ(lang::FileFor(9, 0x0409).toStdString(), "lineview_v3_guid_el.qm");
+}
+
+// A child that takes the guard, tells the parent, then waits to be killed.
+pid_t HolderChild()
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        SingleInstance guard;
+        const char ok = guard.acquire() ? 'y' : 'n';
+        (void)!::write(fds[1], &ok, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(fds[1]);
+    char ok = 0;
+    (void)!::read(fds[0], &ok, 1);
+    ::close(fds[0]);
+    EXPECT_EQ(ok, 'y');
+    return pid;
+}
+
+void Kill(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+TEST(SingleInstance, AHolderBlocksAndAKilledOneDoesNot)
+{
+    const pid_t first = HolderChild();
+    ASSERT_GT(first, 0);
+    {
+        SingleInstance second;
+        EXPECT_FALSE(second.acquire());
+    }
+    Kill(first);   // leaves its segment behind
+    {
+        SingleInstance third;
+        EXPECT_TRUE(third.acquire());
+    }
+}
+
+TEST(SingleInstance, SecondProgramEndsSilentlyWithZero)
+{
+    for (bool killedFirst : {false, true}) {
+        SCOPED_TRACE(killedFirst);
+        pid_t holder = HolderChild();
+        if (killedFirst) {
+            // A Lineview killed by SIGKILL, then another running: the stale
+            // segment is gone, the live one still blocks the next start.
+            Kill(holder);
+            holder = HolderChild();
+        }
+        QTemporaryDir data;
+        const QString cmd = QStringLiteral("LINEVIEW_DATA_DIR=%1 QT_QPA_PLATFORM=offscreen %2/Lineview >%1/out 2>&1")
+                                .arg(data.path(), QStringLiteral(PLEX_BIN_DIR));
+        const int st = std::system(cmd.toLocal8Bit().constData());
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+        QFile out(data.filePath("out"));
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(out.readAll().isEmpty());
+        Kill(holder);
+    }
+}
+
+}  // namespace
