@@ -20,7 +20,7 @@ void plugPins(QPainter &p)
 {
     // The mains pins stick out of the back; only their tips show beside the side face.
     for (qreal y : {27.0, 43.0}) {
-        const QRectF pin(kBody.right() - 2, y, 9, 4);
+        const QRectF pin(kBody.right() - 2, y, 11, 4);
         QLinearGradient g(pin.topLeft(), pin.bottomLeft());
         g.setColorAt(0.0, QColor(0xf1, 0xf3, 0xf5));
         g.setColorAt(0.5, QColor(0xb4, 0xba, 0xc0));
@@ -72,7 +72,7 @@ void passThroughSocket(QPainter &p, const QPointF &c, qreal r)
 
 void modelLabel(QPainter &p, const QString &category)
 {
-    const qreal width = kBody.width() - 5;
+    const qreal width = kBody.width() - 4;
     const qreal cx = kBody.center().x();
     if (category == QLatin1String("UNKNOWN")) {
         p.setFont(labelFont(20, true));
@@ -300,7 +300,7 @@ QImage deviceIcon(const DeviceLook &look)
     const bool isRouter = look.category == QLatin1String("Router");
     if (look.withPc) {
         desktopPc(p);
-        const QPointF jack = isRouter ? QPointF(60 + 5, 52) : QPointF(60 + kBody.left() + 0.5, 60);
+        const QPointF jack = isRouter ? QPointF(60 + 6, 55) : QPointF(60 + kBody.left() + 0.5, 60);
         p.save();
         p.translate(60, 0);
         if (isRouter)

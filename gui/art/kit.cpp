@@ -18,12 +18,18 @@ QFont labelFont(int pixelSize, bool bold)
 
 QFont fittedFont(const QString &text, qreal width, int minPx, int maxPx, bool bold)
 {
+    // Narrowing the glyphs a little keeps long names at a readable height before shrinking them.
     for (int px = maxPx; px > minPx; --px) {
-        QFont f = labelFont(px, bold);
-        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
-            return f;
+        for (int stretch : {100, 92, 85}) {
+            QFont f = labelFont(px, bold);
+            f.setStretch(stretch);
+            if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+                return f;
+        }
     }
-    return labelFont(minPx, bold);
+    QFont f = labelFont(minPx, bold);
+    f.setStretch(85);
+    return f;
 }
 
 QImage canvas(int width, int height)

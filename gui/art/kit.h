@@ -14,7 +14,7 @@ namespace art {
 // The GUI's text font; "Arial" resolves to the same face through fontconfig.
 QFont labelFont(int pixelSize, bool bold);
 
-// Largest pixel size in [minPx, maxPx] at which text fits into width (minPx if none does).
+// Largest pixel size in [minPx, maxPx] at which text fits into width, narrowed if need be.
 QFont fittedFont(const QString &text, qreal width, int minPx, int maxPx, bool bold);
 
 // A transparent canvas and a painter set up for smooth shapes and text.
