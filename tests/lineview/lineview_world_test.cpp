@@ -185,12 +185,15 @@ std::string SoapLog() { return simworld::ReadFile(simworld::Env("PLX_STATE_DIR")
 TEST_F(LineviewWorld, RefreshAsksUsbFoldersAndRouterOnlyWhenThereAreSuch)
 {
     RUN_IN_WORLD(kUsbAndWireless);
+    // The router search asks the PC's gateway first.
+    ASSERT_EQ(std::system(("ip route add default via 192.168.77.1 dev " + simworld::Env("PLX_IFACE")).c_str()), 0);
     StartAll();
     ASSERT_EQ(Gui().deviceCount, 3);
     const std::string log = SoapLog();
     EXPECT_NE(log.find("GetUSBType"), std::string::npos) << log;
     EXPECT_NE(log.find("Quillaspan"), std::string::npos) << log;   // the shared folders
-    EXPECT_NE(log.find("\trouter\t"), std::string::npos) << log;   // the router search read the router
+    EXPECT_NE(log.find("\thome\t192.168.77.1:80\turn:ORBANEX-ROUTER:service:WLANConfiguration"), std::string::npos)
+        << log;   // the router search read the router
     EXPECT_STREQ(Gui().usbTypes[1], "Storage,Printer");
     EXPECT_STREQ(Gui().devices[1].storage_path, "Music");
     QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);   // one page: stays
