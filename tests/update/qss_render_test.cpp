@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -25,7 +26,8 @@ namespace {
 std::vector<std::string> g_warnings;
 
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    // Only the style sheet's complaints count; the offscreen platform has its own chatter.
+    if (type != QtDebugMsg && type != QtInfoMsg && text.contains("stylesheet", Qt::CaseInsensitive))
         g_warnings.push_back(text.toStdString());
 }
 
@@ -109,6 +111,13 @@ TEST(StyleSheet, ParsesAndLeavesRoomForTexts) {
     app.processEvents();
     const QImage shot = dialog.grab().toImage();
     shot.save(PLEX_BIN_DIR "/../tests/qss_sample.png");
+
+    QMessageBox box(QMessageBox::Information, "Information",
+                    "A new version of the ORBANEX software is available.",
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.show();
+    app.processEvents();
+    box.grab().save(PLEX_BIN_DIR "/../tests/qss_messagebox.png");
     qInstallMessageHandler(nullptr);
 
     for (const std::string& w : g_warnings)
