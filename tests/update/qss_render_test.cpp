@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -98,6 +100,11 @@ TEST(StyleSheet, ParsesAndLeavesRoomForTexts) {
     auto* check = new QCheckBox("Verschlüsselung aktivieren", group);
     check->setGeometry(10, 200, 250, 20);
     check->setChecked(true);
+    auto* radio = new QRadioButton("WPA2", group);
+    radio->setGeometry(270, 200, 100, 20);
+    radio->setChecked(true);
+    auto* spin = new QSpinBox(group);
+    spin->setGeometry(220, 170, 80, 22);
 
     auto* picture = new QLabel(&dialog);
     picture->setGeometry(10, 310, 120, 80);
