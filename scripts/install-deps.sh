@@ -6,7 +6,8 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
-  qt6-base-dev fonts-liberation libssl-dev libcurl4-openssl-dev \
+  qt6-base-dev fonts-liberation libssl-dev libcurl4-openssl-dev openssl \
+  xvfb xauth xdotool imagemagick \
   libgtest-dev libgmock-dev libbenchmark-dev \
   clang-14 libclang-rt-14-dev \
   iproute2 tshark tcpdump procps util-linux \
