@@ -4,6 +4,7 @@
 #include "single_instance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 
 #include <unistd.h>
@@ -24,9 +25,21 @@ int main(int argc, char** argv)
     if (!data.isEmpty())
         QDir::setCurrent(data);
 
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Shows the powerline network as a map and manages its adapters."));
+    options.addHelpOption();
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("After the first refresh, write a PNG picture of the window to FILE and quit."),
+        QStringLiteral("FILE"));
+    options.addOption(screenshot);
+    options.process(app);
+
     MainWidget window;
     if (window.startFailed())
         return 1;
+    if (options.isSet(screenshot))
+        window.screenshotAfterFirstRefresh(options.value(screenshot));
     window.show();
     return app.exec();
 }

@@ -21,6 +21,7 @@ std::string PipeBackendNetworkAccessProblem();
 #include <QTranslator>
 
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -188,6 +189,16 @@ void MainWidget::vScanNotify(int step)
     slot_stopAnimation();
     setCursor(Qt::ArrowCursor);
     setFocus();
+
+    if (!screenshotFile_.isEmpty()) {
+        QTimer::singleShot(ScaledMs(300), this, [this] {
+            const QString file = std::exchange(screenshotFile_, QString());
+            if (!grab().save(file, "PNG"))
+                qWarning("Lineview: cannot write %s", qPrintable(file));
+            close();
+        });
+        return;
+    }
 
     const PipeOutcome o = g.scanOutcome;
     if (o != PipeOutcome::Ok && o != PipeOutcome::Failed) {

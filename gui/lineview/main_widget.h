@@ -34,6 +34,9 @@ public:
     bool animationRunning() const { return timerId_ != -1; }
     // The reason the backend cannot see the network, or "" (shown in the panel).
     QString backendProblem() const { return backendProblem_; }
+    // Writes a picture of the window to file when the first refresh has
+    // ended, then closes (documentation, bug reports, the headless demo).
+    void screenshotAfterFirstRefresh(const QString& file) { screenshotFile_ = file; }
 
 protected:
     bool eventFilter(QObject*, QEvent*) override { return false; }
@@ -88,4 +91,5 @@ private:
 
     bool startFailed_ = false;
     QString backendProblem_;
+    QString screenshotFile_;
 };

@@ -69,6 +69,14 @@ protected:
     QString Picture(const char* name) const { return W(name)->property("picture").toString(); }
     QString Text(const char* name) const { return W(name)->text(); }
 
+    // With LINEVIEW_TEST_SHOTS=DIR, a picture of the window at this point, to look at.
+    void Shot(const char* name) const
+    {
+        const QString dir = qEnvironmentVariable("LINEVIEW_TEST_SHOTS");
+        if (!dir.isEmpty())
+            window_->grab().save(dir + "/" + name + ".png");
+    }
+
     void Hover(QPoint p) { QTest::mouseMove(window_.get(), p); QTest::qWait(10); }
 
     QTemporaryDir data_;

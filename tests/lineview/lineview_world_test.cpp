@@ -39,6 +39,7 @@ TEST_F(LineviewWorld, TheDemoNetworkOnTheMap)
     EXPECT_TRUE(Text("MainToolTip").contains("Model: KLB6162"));
     EXPECT_TRUE(Text("MainToolTip").contains("MAC Address: 00:B0:52:10:00:02"));
     EXPECT_EQ(window_->cursor().shape(), Qt::PointingHandCursor);
+    Shot("hover-remote");
     Hover(QPoint(50, 200));
     EXPECT_EQ(Gui().hoveredSlot, 4);
     EXPECT_TRUE(Text("InformationText").contains("using the default key"));
@@ -69,8 +70,17 @@ TEST_F(LineviewWorld, SixteenDevicesPageByPage)
         EXPECT_FALSE(Picture(slot).isEmpty()) << slot;
     Hover(QPoint(165, 270));
     EXPECT_EQ(Gui().hoveredSlot, 3);
-    EXPECT_TRUE(Text("MainToolTip").contains(
-        QString::fromLatin1(Gui().devices[15].mac_text)));
+    EXPECT_TRUE(Text("MainToolTip").contains(QString::fromLatin1(Gui().devices[15].mac_text)));
+    Shot("page5-of-16");
+
+    QTest::mouseClick(W<QPushButton>("MainRefreshBtn"), Qt::LeftButton);
+    EXPECT_EQ(Gui().busy, 1);
+    EXPECT_FALSE(W<QPushButton>("MainRefreshBtn")->isEnabled());
+    EXPECT_FALSE(W("MainRemoteDev1")->isVisible());
+    EXPECT_TRUE(window_->animationRunning());
+    QTest::qWait(100);
+    Shot("busy");
+    WaitRefreshed();
 }
 
 const char kUsbAndWireless[] = R"(

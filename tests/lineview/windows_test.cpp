@@ -34,6 +34,8 @@ std::vector<Seen> RunScanWindow(int pendingMs, int ticks)
     auto* button = w.findChild<QPushButton*>("CloseButton");
     auto* graph = w.findChild<QLabel*>("labelGraph");
     std::vector<Seen> seen{{button->text(), graph->property("picture").toString(), w.isVisible()}};
+    if (const QString dir = qEnvironmentVariable("LINEVIEW_TEST_SHOTS"); !dir.isEmpty())
+        w.grab().save(dir + "/scan-window.png");
     for (int i = 0; i < ticks && w.isVisible(); ++i) {
         w.vScanNotify();
         seen.push_back({button->text(), graph->property("picture").toString(), w.isVisible()});
