@@ -1,10 +1,14 @@
 #!/bin/bash
-# The demo: a scan of the simulated powerline network, as a person without adapters sees it.
+# The demo: the simulated powerline network, as a person without adapters sees it.
 #
-#   sudo bash scripts/demo.sh            # the device table
-#   sudo bash scripts/demo.sh --json     # the same table as JSON (plexctl scan --json)
+#   sudo bash scripts/demo.sh                    # Lineview on your display (the table without one)
+#   sudo bash scripts/demo.sh --table            # the device table (plexctl scan)
+#   sudo bash scripts/demo.sh --json             # the same table as JSON (plexctl scan --json)
+#   sudo bash scripts/demo.sh --screenshot F.png # Lineview headless under Xvfb: a PNG of the window
 #   options: --net FILE (another network description), --build-dir DIR (default build/)
 #
+# Lineview runs as the person behind sudo, never as root; the Plexard it starts gets CAP_NET_RAW
+# from the file capability this script sets on the build's binary, as an installed system does.
 # Installs the Debian packages when something is missing, builds Plexard, plexctl and plcsim when
 # they are not built or out of date, then builds a private network world (two network namespaces
 # and a veth pair, tests/netns/world.sh): plcsim plays the demo network on one end, Plexard runs on
@@ -15,17 +19,22 @@ set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 json=0
+mode=auto
+shot=
 net=$repo/sim/networks/demo.net
 build=${BUILD_DIR:-$repo/build}
 inside=0
 args=("$@")
 while [ $# -gt 0 ]; do
     case "$1" in
-        --json) json=1; shift ;;
+        --json) json=1; mode=table; shift ;;
+        --table) mode=table; shift ;;
+        --screenshot) shot=${2:?--screenshot needs a file}; mode=shot; shift 2 ;;
+        --gui) mode=gui; shift ;;      # internal: the inner part shows Lineview
         --net) net=${2:?--net needs a file}; shift 2 ;;
         --build-dir) build=${2:?--build-dir needs a directory}; shift 2 ;;
         --inside) inside=1; shift ;;   # internal: the part that runs in the pc namespace
-        -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "demo.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
     esac
 done
@@ -54,6 +63,33 @@ if [ $inside = 1 ]; then
     trap 'rc=$?; stop_plexard; exit $rc' EXIT
     trap 'exit 143' TERM
     trap 'exit 130' INT
+
+    if [ "$mode" = gui ] || [ "$mode" = shot ]; then
+        # Lineview as the person who asked: its runtime and data directories are theirs, and the
+        # Plexard it starts beside itself is the only one (ended by Lineview when it closes).
+        user=${PLX_DEMO_USER:-root}
+        chown "$user:" "$rt"
+        data=$PLX_WORK_DIR/lineview-data
+        install -d -m 700 -o "$user" "$data"
+        env_vars=(PLEXARD_RUNTIME_DIR="$rt" LINEVIEW_DATA_DIR="$data" XDG_RUNTIME_DIR="$rt")
+        trap 'rc=$?; pkill -TERM --ns $$ --nslist net -x Plexard 2>/dev/null; exit $rc' EXIT
+        if [ "$mode" = shot ]; then
+            out=$PLX_WORK_DIR/lineview.png
+            install -d -m 700 -o "$user" "$PLX_WORK_DIR/shot"
+            out=$PLX_WORK_DIR/shot/lineview.png
+            runuser -u "$user" -- env "${env_vars[@]}" QT_QPA_PLATFORM=xcb \
+                xvfb-run -a -s "-screen 0 1024x768x24" "$bin/Lineview" --screenshot "$out"
+            rc=$?
+            [ $rc = 0 ] && [ -s "$out" ] || { say "Lineview did not write its picture (exit $rc)"; exit 1; }
+            cp "$out" "$PLX_DEMO_SHOT" && chown "$user:" "$PLX_DEMO_SHOT"
+            say "wrote $PLX_DEMO_SHOT"
+            exit 0
+        fi
+        say "Lineview is starting on your display; close it to end the demo."
+        runuser -u "$user" -- env "${env_vars[@]}" DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
+            WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}" "$bin/Lineview"
+        exit $?
+    fi
 
     "$bin/Plexard" >"$PLX_WORK_DIR/plexard.log" 2>&1 &
     plexard_pid=$!
@@ -119,7 +155,7 @@ missing=0
 for tool in cmake ninja g++ ip; do
     command -v "$tool" >/dev/null 2>&1 || missing=1
 done
-packages=(qt6-base-dev libssl-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev)
+packages=(qt6-base-dev libssl-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev xvfb libcap2-bin fonts-liberation)
 installed=$(dpkg-query -W -f='${Status}\n' "${packages[@]}" 2>/dev/null | grep -c 'install ok installed')
 [ "$installed" = "${#packages[@]}" ] || missing=1
 if [ $missing = 1 ]; then
@@ -135,17 +171,34 @@ fi
 # Up to date in a second when nothing changed.
 build_log=$(mktemp /tmp/plx-demo-build.XXXXXX)
 trap 'rm -f "$build_log"' EXIT
-if ! as_user cmake --build "$build" --target Plexard plexctl plcsim >"$build_log" 2>&1; then
+if [ "$mode" = auto ]; then
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then mode=gui; else mode=table; fi
+fi
+targets=(Plexard plexctl plcsim)
+[ "$mode" = table ] || targets+=(Lineview)
+if ! as_user cmake --build "$build" --target "${targets[@]}" >"$build_log" 2>&1; then
     say "the build failed:"
     tail -n 40 "$build_log" >&2
     exit 1
 fi
-for prog in Plexard plexctl plcsim; do
+for prog in "${targets[@]}"; do
     [ -x "$build/bin/$prog" ] || { say "$build/bin/$prog is missing after the build"; exit 1; }
 done
 
 inner=(bash "$repo/scripts/demo.sh" --inside --build-dir "$build")
 [ $json = 1 ] && inner+=(--json)
+if [ "$mode" != table ]; then
+    # The one right Plexard needs to see raw frames: CAP_NET_RAW on its file, as the package sets.
+    setcap cap_net_raw+ep "$build/bin/Plexard" || { say "setcap failed (package libcap2-bin)"; exit 1; }
+    export PLX_DEMO_USER=${SUDO_USER:-root}
+    if [ "$mode" = shot ]; then
+        case "$shot" in /*) ;; *) shot=$PWD/$shot ;; esac
+        export PLX_DEMO_SHOT=$shot
+        inner+=(--screenshot "$shot")
+    else
+        inner+=(--gui)
+    fi
+fi
 rm -f "$build_log"
 trap - EXIT
 # world.sh removes the namespaces, the veth pair, the simulator and its work directory on every

@@ -10,6 +10,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   xvfb xauth xdotool imagemagick \
   libgtest-dev libgmock-dev libbenchmark-dev \
   clang-14 libclang-rt-14-dev \
-  iproute2 tshark tcpdump procps util-linux \
+  iproute2 tshark tcpdump procps util-linux libcap2-bin \
   miniupnpd-nftables nftables \
   >/dev/null

@@ -48,7 +48,7 @@ TEST_F(LineviewWorld, TheDemoNetworkOnTheMap)
     QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);
     EXPECT_EQ(Text("MainPageIndex"), "2/2");
     EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLBW4100v2-ON-L-NC.png");
-    EXPECT_EQ(Picture("MainRemoteDev2"), "res/KLU4151-ON-L.png");
+    EXPECT_EQ(Picture("MainRemoteDev2"), "res/KLU4151-ON-L+Storage.png");
     EXPECT_EQ(Picture("MainRemoteDev3"), "");
     EXPECT_TRUE(Text("RemoteDeviceName3").isEmpty());
     Hover(QPoint(165, 270));
