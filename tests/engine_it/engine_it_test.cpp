@@ -392,7 +392,7 @@ TEST_F(EngineWorld, StrangerFloodingConfirmsIsNeitherTheLocalAdapterNorItsStatio
     std::memcpy(list.data() + 39, fake.data(), 6);
     list[39 + 13] = 200;
     list[39 + 14] = 200;
-    HostilePeer peer({VersionFrom(pc, impostor), VersionFrom(M("FF:FF:FF:FF:FF:FF"), low), list});
+    HostilePeer peer({VersionFrom(pc, impostor), VersionFrom({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, low), list});
     ASSERT_TRUE(peer.ok());
     for (int scan = 0; scan < 2; ++scan) {
         ASSERT_EQ(FindLocalDevice(), 1);
