@@ -58,9 +58,38 @@ UniqueFd OpenUdpListener(uint16_t port)
     return fd;
 }
 
+UniqueFd OpenUdpListener(uint16_t port, const char* ifname)
+{
+    if (ifname == nullptr || ifname[0] == '\0' || std::strlen(ifname) >= IFNAMSIZ) {
+        errno = EINVAL;
+        return UniqueFd();
+    }
+    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!fd.valid())
+        return fd;
+    const int on = 1;
+    if (::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::setsockopt(fd.get(), SOL_SOCKET, SO_BINDTODEVICE, ifname, static_cast<socklen_t>(std::strlen(ifname) + 1)) != 0)
+        return UniqueFd();
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
+        return UniqueFd();
+    return fd;
+}
+
 UdpRecv RecvUdp(int fd, void* buf, size_t size, size_t* got, int timeoutMs)
 {
+    uint32_t from = 0;
+    return RecvUdpFrom(fd, buf, size, got, timeoutMs, &from);
+}
+
+UdpRecv RecvUdpFrom(int fd, void* buf, size_t size, size_t* got, int timeoutMs, uint32_t* from)
+{
     *got = 0;
+    *from = 0;
     switch (WaitFd(fd, POLLIN, timeoutMs < 0 ? 0 : timeoutMs, -1)) {
     case IoResult::Ok:
         break;
@@ -70,12 +99,17 @@ UdpRecv RecvUdp(int fd, void* buf, size_t size, size_t* got, int timeoutMs)
         return UdpRecv::Error;
     }
     ssize_t n;
+    sockaddr_in sender{};
+    socklen_t senderLength;
     do {
-        n = ::recv(fd, buf, size, MSG_DONTWAIT);
+        senderLength = sizeof sender;
+        n = ::recvfrom(fd, buf, size, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&sender), &senderLength);
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         return errno == EAGAIN ? UdpRecv::Timeout : UdpRecv::Error;
     *got = static_cast<size_t>(n);
+    if (senderLength >= sizeof sender && sender.sin_family == AF_INET)
+        *from = ntohl(sender.sin_addr.s_addr);
     return UdpRecv::Datagram;
 }
 

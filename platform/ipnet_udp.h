@@ -20,6 +20,9 @@ bool SendUdpBroadcast(int fd, uint16_t port, const void* data, size_t size);
 // A UDP socket bound to port on every address, shared with other listeners of
 // the same port (SO_REUSEADDR).
 UniqueFd OpenUdpListener(uint16_t port);
+// The same, taking only datagrams that arrive on interface ifname (never those
+// sent over loopback or from another interface's network).
+UniqueFd OpenUdpListener(uint16_t port, const char* ifname);
 
 enum class UdpRecv {
     Datagram,   // *got bytes stored (a longer datagram is cut to the buffer)
@@ -29,5 +32,7 @@ enum class UdpRecv {
 
 // Waits up to timeoutMs (poll) for one datagram.
 UdpRecv RecvUdp(int fd, void* buf, size_t size, size_t* got, int timeoutMs);
+// The same, also giving the sender's IPv4 address (host order; 0 when unknown).
+UdpRecv RecvUdpFrom(int fd, void* buf, size_t size, size_t* got, int timeoutMs, uint32_t* from);
 
 }  // namespace platform

@@ -24,7 +24,8 @@ std::string JsonText(const char* field, size_t width)
         if (c == '"' || c == '\\') {
             out.push_back('\\');
             out.push_back(static_cast<char>(c));
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            // Controls, the C1 range (read as Latin-1) included: a terminal showing the output must not act on them.
             char esc[8];
             std::snprintf(esc, sizeof esc, "\\u%04x", c);
             out += esc;

@@ -117,7 +117,7 @@ void Network::HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std
             verbose_(who + " <- discovery from " + MacText(requester) + "; -> reply " + std::to_string(b.size()) +
                      " bytes (" + (a.ext.configured ? "configured" : "not configured") + ", SSID \"" + a.ext.ssid +
                      "\")" + fault);
-            out.push_back({Outgoing::Udp, now + discoverDelay, std::move(b)});
+            out.push_back({Outgoing::Udp, now + discoverDelay, std::move(b), a.ext.ip, a.spec.mac});
             break;
         }
         case kSetAddress: {
@@ -158,7 +158,7 @@ void Network::HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std
             a.hasPending = true;
             a.ledOn = a.spec.ledOn;
             verbose_(who + " <- factory reset; -> confirmed, restarting");
-            out.push_back({Outgoing::Udp, now + commandDelay, Header(kFactoryReset, a.spec.mac, requester)});
+            out.push_back({Outgoing::Udp, now + commandDelay, Header(kFactoryReset, a.spec.mac, requester), a.ext.ip, a.spec.mac});
             Restart(a, now + commandDelay);
             break;
         }
@@ -166,14 +166,14 @@ void Network::HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std
             Bytes b = Header(kLedQuery, a.spec.mac, requester);
             b.push_back(a.ledOn ? 1 : 0);
             verbose_(who + " <- LED query; -> " + (a.ledOn ? "on" : "off"));
-            out.push_back({Outgoing::Udp, now + commandDelay, std::move(b)});
+            out.push_back({Outgoing::Udp, now + commandDelay, std::move(b), a.ext.ip, a.spec.mac});
             break;
         }
         case kLedCommand:
             // The command carries no value: it switches the LED over.
             a.ledOn = !a.ledOn;
             verbose_(who + std::string(" <- LED command; LED now ") + (a.ledOn ? "on" : "off"));
-            out.push_back({Outgoing::Udp, now + commandDelay, Header(kLedCommand, a.spec.mac, requester)});
+            out.push_back({Outgoing::Udp, now + commandDelay, Header(kLedCommand, a.spec.mac, requester), a.ext.ip, a.spec.mac});
             break;
         default:
             verbose_(who + " <- unknown code " + std::to_string(code) + ", ignored");

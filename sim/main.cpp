@@ -148,6 +148,41 @@ void PrintNetwork(const NetworkSpec& net)
     }
 }
 
+// A UDP datagram to 255.255.255.255:50000 as an extender puts it on the wire:
+// from its own MAC and address, which are not the simulator's interface's.
+// The UDP checksum is left out (0), as IPv4 allows.
+Bytes UdpBroadcastFrame(const Mac& fromMac, uint32_t fromIp, const Bytes& payload)
+{
+    Bytes f;
+    const auto u16 = [&f](unsigned v) { f.push_back(uint8_t(v >> 8)); f.push_back(uint8_t(v)); };
+    const auto u32 = [&u16](uint32_t v) { u16(v >> 16); u16(v & 0xFFFF); };
+    f.insert(f.end(), 6, 0xFF);
+    f.insert(f.end(), fromMac.begin(), fromMac.end());
+    u16(0x0800);
+    const size_t ip = f.size();
+    f.push_back(0x45);                                   // IPv4, 20-byte header
+    f.push_back(0);
+    u16(unsigned(20 + 8 + payload.size()));              // total length
+    u16(0);                                              // identification
+    u16(0);                                              // flags, fragment offset
+    f.push_back(64);                                     // TTL
+    f.push_back(17);                                     // UDP
+    u16(0);                                              // header checksum, below
+    u32(fromIp);
+    u32(0xFFFFFFFFu);
+    uint32_t sum = 0;
+    for (size_t i = ip; i < ip + 20; i += 2) sum += uint32_t(f[i] << 8 | f[i + 1]);
+    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    f[ip + 10] = uint8_t(~sum >> 8);
+    f[ip + 11] = uint8_t(~sum);
+    u16(kExtenderRequestPort);
+    u16(kExtenderReplyPort);
+    u16(unsigned(8 + payload.size()));
+    u16(0);
+    f.insert(f.end(), payload.begin(), payload.end());
+    return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -243,6 +278,10 @@ int main(int argc, char** argv)
             if (o.kind == Outgoing::Raw) {
                 if (send(raw.get(), o.bytes.data(), o.bytes.size(), 0) < 0)
                     std::printf("plcsim: send: %s\n", std::strerror(errno));
+            } else if (o.fromIp != 0) {
+                const Bytes frame = UdpBroadcastFrame(o.fromMac, o.fromIp, o.bytes);
+                if (send(raw.get(), frame.data(), frame.size(), 0) < 0)
+                    std::printf("plcsim: udp send: %s\n", std::strerror(errno));
             } else if (udp.valid()) {
                 sockaddr_in to{};
                 to.sin_family = AF_INET;

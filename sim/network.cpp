@@ -1,8 +1,11 @@
 #include "sim/network.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -49,10 +52,19 @@ bool StateStore::Save(const Mac& mac, const Bytes& image, std::string* error) co
     const std::string path = PathFor(mac);
     const std::string tmp = path + ".tmp";
     {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-        f.flush();
-        if (!f) {
+        // Blocks hold keys: only the simulator's user may read them, whatever the umask.
+        std::remove(tmp.c_str());
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        size_t done = 0;
+        while (fd >= 0 && done < image.size()) {
+            const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        const bool ok = fd >= 0 && done == image.size() && ::close(fd) == 0;
+        if (!ok) {
+            if (fd >= 0 && done != image.size()) ::close(fd);
             if (error) *error = "cannot write " + tmp;
             return false;
         }

@@ -22,6 +22,9 @@ struct Outgoing {
     enum Kind { Raw, Udp } kind = Raw;
     TimePoint due;
     Bytes bytes;
+    // A datagram leaves from the extender's own address and MAC, as a real one does.
+    uint32_t fromIp = 0;
+    Mac fromMac{};
 };
 
 // Keeps each adapter's parameter block as a file named by its MAC.

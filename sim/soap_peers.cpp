@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,7 +107,10 @@ bool SoapPeers::Start(const NetworkSpec& spec, const std::string& origin, const 
     if (peers_.empty()) return true;
     if (!stateDir.empty()) {
         const std::string path = stateDir + "/soap-requests.log";
-        record_ = std::fopen(path.c_str(), "we");
+        // The log holds passphrases and keys: only the simulator's user may read it.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd >= 0 && (::fchmod(fd, 0600) != 0 || !(record_ = ::fdopen(fd, "w"))))
+            ::close(fd);
         if (!record_) {
             *error = "cannot open " + path + ": " + std::strerror(errno);
             return false;

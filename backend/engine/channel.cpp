@@ -27,6 +27,9 @@ const sock_filter kHomePlugFilter[] = {
 };
 static_assert(sizeof kHomePlugFilter == 56);
 
+// Own sends of the echo-wait kind remembered at most; more are not in flight at once.
+constexpr uint32_t kMaxEchoesAwaited = 8;
+
 bool ValidAdapter(int index)
 {
     const EngineState& s = State();
@@ -112,6 +115,8 @@ int SendFrame(int adapterIndex, const uint8_t* frame, size_t length)
         length = kMinFrame;
     }
     AdapterEntry& a = s.adapters[adapterIndex];
+    if (StartsEchoWait(frame, length) && a.echoesAwaited < kMaxEchoesAwaited)
+        ++a.echoesAwaited;
     ++a.framesSent;
     a.bytesSent += static_cast<uint32_t>(length);
     return Driver().Send(a.handle, out, length) == platform::SendResult::Sent ? 1 : 0;
@@ -142,10 +147,34 @@ void RepostReceive(const TakenFrame& frame)
         Driver().Repost(State().adapters[frame.adapter].handle, frame.slot);
 }
 
+void DiscardDeliveredFrames()
+{
+    EngineState& s = State();
+    s.heldFirst = 0;
+    s.heldCount = 0;
+    for (int i = 0; i < s.adapterCount; ++i) {
+        TakenFrame taken;
+        while (TakeDeliveredFrame(i, &taken))
+            RepostReceive(taken);
+    }
+}
+
 int ReceiveAnyFrame(uint8_t* buffer, size_t capacity, size_t* outLength)
 {
     EngineState& s = State();
     *outLength = 0;
+    if (s.heldCount > 0) {
+        // The echo wait took these before the rings' newer frames: hand them out first.
+        const EngineState::HeldFrame& h = s.held[s.heldFirst];
+        s.heldFirst = (s.heldFirst + 1) % kHeldFrames;
+        --s.heldCount;
+        if (h.length <= capacity) {
+            std::memcpy(buffer, h.data, h.length);
+            *outLength = h.length;
+            s.lastReceiveAdapter = h.adapter;
+        }
+        return 1;
+    }
     for (int i = 0; i < s.adapterCount; ++i) {
         TakenFrame taken;
         if (!TakeDeliveredFrame(i, &taken))
@@ -215,7 +244,7 @@ bool PollFramesUntil(int64_t deadlineMs, FrameAcceptor accept, void* context)
     for (;;) {
         size_t length = 0;
         while (ReceiveAnyFrame(frame, sizeof frame, &length)) {
-            if (length && accept(context, frame, length))
+            if (length && IsAnswerToRequest(frame, length) && accept(context, frame, length))
                 return true;
         }
         const int64_t now = NowMs();

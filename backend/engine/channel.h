@@ -33,6 +33,8 @@ struct AdapterEntry {
     uint32_t bytesSent = 0;
     uint32_t echoesSeen = 0;      // own-echo waits that saw the echo
     uint32_t echoesMissed = 0;    // own-echo waits that ran out
+    uint32_t echoesAwaited = 0;   // own sends of the echo-wait kind not yet seen coming back
+    int devicesAnswering = 0;     // distinct MACs that answered the local-management search
 };
 
 // The host's IP settings of one interface, as the system lists them.
@@ -63,6 +65,10 @@ int SendFrame(int adapterIndex, const uint8_t* frame, size_t length);
 // copied into buffer, with *outLength set (0 when nothing was copied).
 int ReceiveAnyFrame(uint8_t* buffer, size_t capacity, size_t* outLength);
 
+// Drops every frame already delivered on every open adapter (and any the echo
+// wait kept): whatever arrived before a request left cannot answer it.
+void DiscardDeliveredFrames();
+
 bool TakeDeliveredFrame(int adapterIndex, TakenFrame* out);
 void RepostReceive(const TakenFrame& frame);
 
@@ -76,7 +82,8 @@ int HostAdapterIndexOfCurrent();
 
 // Waits for frames on every open adapter until accept returns true for one
 // (true) or the deadline of the engine's clock passes (false). Between frames
-// it blocks in the driver's poll, never in a sleep loop.
+// it blocks in the driver's poll, never in a sleep loop. Only answers to the
+// last request reach accept (IsAnswerToRequest, messages.h).
 using FrameAcceptor = bool (*)(void* context, const uint8_t* frame, size_t length);
 bool PollFramesUntil(int64_t deadlineMs, FrameAcceptor accept, void* context);
 

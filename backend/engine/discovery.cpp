@@ -116,11 +116,63 @@ bool StuckClass32(const DeviceRecord& r)
     return LocalChipClass() == CHIP_CLASS_7420 && r.raw_tx == kClass32StuckRaw && r.raw_rx == kClass32StuckRaw;
 }
 
+// The version confirms that answered one local-management search, one per MAC.
+struct Answer {
+    uint8_t mac[6] = {};
+    int adapter = -1;
+};
+struct Answers {
+    size_t count = 0;
+    Answer list[kMaxStations];
+};
+
+// Takes every version confirm of the whole window rather than the first: on a
+// shared segment the first to answer may be any host, and two adapters on one
+// switch both answer. The window is the version wait's.
+void CollectLocalAnswers(Answers* out)
+{
+    const int64_t deadline = NowMs() + ConfirmDeadlineMs(MMTYPE_GET_VERSION, 0);
+    PollFramesUntil(deadline, [&](const uint8_t* frame, size_t length) {
+        ConfirmInfo c;
+        if (ParseVendorConfirm0(frame, length, &c, nullptr) != 0 || c.mmtype != 0xA001)
+            return false;
+        if (MacIsZero(c.source) || MacIsBroadcast(c.source))
+            return false;
+        for (size_t k = 0; k < out->count; ++k)
+            if (SameMac(out->list[k].mac, c.source))
+                return false;
+        if (out->count < kMaxStations) {
+            Answer& a = out->list[out->count++];
+            std::memcpy(a.mac, c.source, 6);
+            a.adapter = LastReceiveAdapter();
+        }
+        return false;   // the whole window runs
+    });
+}
+
+// Which of several answering MACs is the local device: the one the last scan
+// found on this interface when it answered again, else the lowest MAC. Never
+// the first to arrive, so no race decides where a key may go.
+const Answer& ChooseLocalDevice(const Answers& answers, const uint8_t previous[6])
+{
+    size_t best = 0;
+    for (size_t k = 0; k < answers.count; ++k) {
+        if (!MacIsZero(previous) && SameMac(answers.list[k].mac, previous))
+            return answers.list[k];
+        if (std::memcmp(answers.list[k].mac, answers.list[best].mac, 6) < 0)
+            best = k;
+    }
+    return answers.list[best];
+}
+
 }  // namespace
 
 int FindLocalDevice()
 {
     EngineState& s = State();
+    uint8_t previousDevice[kMaxAdapters][6];
+    for (int i = 0; i < kMaxAdapters; ++i)
+        std::memcpy(previousDevice[i], s.adapters[i].deviceMac, 6);
     CloseAllAdapters();
     OpenAllAdapters();
     for (AdapterEntry& a : s.adapters) {
@@ -137,20 +189,22 @@ int FindLocalDevice()
         s.currentAdapter = i;
         lastProbed = i;
         ClearAnsweredFlag();
-        ConfirmInfo c;
-        bool answered = false;
-        for (int attempt = 0; attempt < kVersionTries && !answered; ++attempt)
-            answered = SendVendorRequest(kLocalManagementMac, MMTYPE_GET_VERSION) &&
-                       WaitVendorConfirm(MMTYPE_GET_VERSION, &c);
-        if (!answered)
+        Answers answers;
+        for (int attempt = 0; attempt < kVersionTries && answers.count == 0; ++attempt)
+            if (SendVendorRequest(kLocalManagementMac, MMTYPE_GET_VERSION))
+                CollectLocalAnswers(&answers);
+        s.adapters[i].devicesAnswering = static_cast<int>(answers.count);
+        if (answers.count == 0)
             continue;
+        const Answer& chosen = ChooseLocalDevice(answers, previousDevice[i]);
+        State().answered = true;
         found = 1;
         if (i == previous)
             s.avDevice = true;
         s.adapters[i].devicePresent = 1;
         s.adapters[i].deviceKind = kKindHomePlugAv;
-        const int on = (c.adapter >= 0 && c.adapter < s.adapterCount) ? c.adapter : i;
-        std::memcpy(s.adapters[on].deviceMac, c.source, 6);
+        const int on = (chosen.adapter >= 0 && chosen.adapter < s.adapterCount) ? chosen.adapter : i;
+        std::memcpy(s.adapters[on].deviceMac, chosen.mac, 6);
     }
 
     if (previous < s.adapterCount && s.adapters[previous].devicePresent) {

@@ -18,6 +18,7 @@ namespace engine {
 class Clock;
 
 constexpr size_t kParamBlockMax = 20480;   // largest parameter block the engine accepts
+constexpr int kHeldFrames = 32;            // frames the echo wait keeps for the next wait
 
 struct EngineState {
     // --- what the engine runs on (installed by EngineInstall) ---
@@ -33,11 +34,21 @@ struct EngineState {
     int lastReceiveAdapter = -1;           // adapter of the last HomePlug frame handed out
     int64_t lastReceiveTimestampNs = 0;    // kernel time of that frame
     bool inEchoWait = false;               // the own-echo wait runs; frames it takes start no new one
+    // Frames the echo wait took, handed out before the rings' next ones.
+    struct HeldFrame {
+        int adapter = -1;
+        size_t length = 0;
+        uint8_t data[kMaxFrame] = {};
+    } held[kHeldFrames];
+    int heldFirst = 0;                     // the oldest held frame
+    int heldCount = 0;
     HostAdapterInfo hostAdapters[kMaxAdapters];   // snapshot of the host's IP settings
     int hostAdapterCount = 0;
 
     // --- message layer ---
     bool answered = false;                 // a version-0 confirm wait succeeded
+    bool requestSent = false;              // a request left; the waits take answers to it only
+    uint8_t requestDest[6] = {};           // where it went: a station answers from this MAC
 
     // --- discovery ---
     NetworkRecord networks[kMaxAdapters];  // per interface, same index as adapters

@@ -166,7 +166,25 @@ int BuildVendorRequest(uint8_t* frame, size_t capacity, const uint8_t dest[6], u
 
 bool SendRequestFrame(const uint8_t* frame, size_t length)
 {
+    EngineState& s = State();
+    // A frame already here arrived before the request left: it answers something else.
+    DiscardDeliveredFrames();
+    s.requestSent = frame && length >= 6;
+    if (s.requestSent)
+        std::memcpy(s.requestDest, frame + wire::kDest, 6);
     return SendFrame(CurrentAdapter(), frame, length) == 1;
+}
+
+bool IsAnswerToRequest(const uint8_t* frame, size_t length)
+{
+    if (!frame || length < wire::kEthernetHeader)
+        return false;
+    if (std::memcmp(frame + wire::kDest, CurrentHostMac(), 6) != 0)
+        return false;
+    const EngineState& s = State();
+    if (!s.requestSent || std::memcmp(s.requestDest, kLocalManagementMac, 6) == 0 || MacIsBroadcast(s.requestDest))
+        return true;
+    return std::memcmp(frame + wire::kSource, s.requestDest, 6) == 0;
 }
 
 bool SendVendorRequest(const uint8_t dest[6], uint16_t mmtype)
@@ -327,38 +345,72 @@ bool WaitPieceFrame(uint8_t typeLow, int timeoutMs, bool (*check)(void*, const u
 bool AnsweredFlag() { return State().answered; }
 void ClearAnsweredFlag() { State().answered = false; }
 
+bool StartsEchoWait(const uint8_t* frame, size_t length)
+{
+    const FrameCursor c(frame, length);
+    uint8_t b15, b17;
+    if (!c.U8(15, &b15) || !c.U8(17, &b17) || b15 != 0x1A)
+        return false;
+    const uint8_t kind = b17 & 0x7F;
+    return kind >= 1 && kind <= 3;
+}
+
+namespace {
+
+// Keeps a frame the echo wait took for the waits that follow (the caller makes sure there is room).
+void HoldFrame(int adapterIndex, const uint8_t* frame, size_t length)
+{
+    EngineState& s = State();
+    const uint16_t type = length >= wire::kEthernetHeader
+                              ? uint16_t((frame[wire::kEthertype] << 8) | frame[wire::kEthertype + 1])
+                              : 0;
+    if ((type != kEthertypeHomePlug && type != kEthertypeHomePlugAv) || length > kMaxFrame)
+        return;   // the receive path would drop it too
+    EngineState::HeldFrame& h = s.held[(s.heldFirst + s.heldCount) % kHeldFrames];
+    h.adapter = adapterIndex;
+    h.length = length;
+    std::memcpy(h.data, frame, length);
+    ++s.heldCount;
+}
+
+}  // namespace
+
 void OnFrameTaken(int adapterIndex, const uint8_t* frame, size_t length)
 {
     EngineState& s = State();
     if (s.inEchoWait)
         return;   // frames seen during the echo wait start no wait of their own
-    const FrameCursor c(frame, length);
-    uint8_t b15, b17;
-    if (!c.U8(15, &b15) || !c.U8(17, &b17) || b15 != 0x1A)
+    if (!StartsEchoWait(frame, length))
         return;
-    const uint8_t kind = b17 & 0x7F;
-    if (kind < 1 || kind > 3)
+    AdapterEntry& a = s.adapters[adapterIndex];
+    // Only one of our own sends of this kind, come back, starts the wait: a
+    // stranger's frame must not make the engine stop listening.
+    if (a.echoesAwaited == 0 || std::memcmp(frame + wire::kSource, a.mac, 6) != 0)
         return;
-    if ((b17 & 0x80) && !IsOwnEcho(frame, length))
+    if ((frame[17] & 0x80) && !IsOwnEcho(frame, length))
         return;
+    --a.echoesAwaited;
     s.inEchoWait = true;
     bool seen = false;
-    const int handle = s.adapters[adapterIndex].handle;
+    bool room = s.heldCount < kHeldFrames;   // a full store ends the wait: nothing is dropped
+    const int handle = a.handle;
     for (int round : {50, 54, 58}) {
         const int64_t deadline = NowMs() + round;
         for (;;) {
             TakenFrame t;
-            while (!seen && TakeDeliveredFrame(adapterIndex, &t)) {
+            while (!seen && room && TakeDeliveredFrame(adapterIndex, &t)) {
                 seen = IsOwnEcho(t.data, t.length);
+                HoldFrame(adapterIndex, t.data, t.length);
                 RepostReceive(t);
+                room = s.heldCount < kHeldFrames;
             }
             const int64_t now = NowMs();
-            if (seen || now >= deadline)
+            if (seen || !room || now >= deadline)
                 break;
             if (Driver().Poll(&handle, 1, static_cast<int>(deadline - now)) < 0)
                 PauseMs(1);
         }
-        if (seen)
+        if (seen || !room)
             break;
     }
     if (seen)

@@ -91,7 +91,9 @@ int StartVendorRequest0(uint8_t* frame, size_t capacity, const uint8_t dest[6], 
 // 0xA048). Returns the frame length (64) or 0 with *error set.
 int BuildVendorRequest(uint8_t* frame, size_t capacity, const uint8_t dest[6], uint16_t mmtype, int* error = nullptr);
 bool SendVendorRequest(const uint8_t dest[6], uint16_t mmtype);
-// Sends a request frame the caller built on the current interface.
+// Sends a request frame the caller built on the current interface. Frames
+// delivered before it leaves are dropped, and its destination decides which
+// answers the waits take (IsAnswerToRequest).
 bool SendRequestFrame(const uint8_t* frame, size_t length);
 
 // Parsers: 0 on success, -1 with *error set otherwise.
@@ -124,6 +126,16 @@ bool AnsweredFlag();
 void ClearAnsweredFlag();
 
 // Receive-side handling of every frame taken from an adapter (the own-echo wait).
+// The wait runs only when one of our own sends of that kind comes back on the
+// interface; the frames it takes meanwhile are kept for the next wait.
 void OnFrameTaken(int adapterIndex, const uint8_t* frame, size_t length);
+// True for a frame of the kind that starts the own-echo wait (type byte 0x1A, kind 1-3).
+bool StartsEchoWait(const uint8_t* frame, size_t length);
+
+// Whether a received frame may answer the last request: it is addressed to the
+// current interface's MAC and, when the request went to one station's MAC,
+// comes from that MAC (the local-management address is answered from the
+// device's own MAC). Before any request only the destination is checked.
+bool IsAnswerToRequest(const uint8_t* frame, size_t length);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "backend/upnp/xml_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <iterator>
 #include <strings.h>
@@ -459,6 +460,45 @@ const char* XmlErrorMessage(int code)
     }
 }
 
+namespace {
+
+// Lines about unknown references one process prints at most: the text comes
+// from the network, and a peer must not be able to flood the output.
+constexpr int kMaxEntityReports = 32;
+std::atomic<int> g_entityReports{0};
+
+// One line per decoded text, naming the first unknown reference with every byte
+// outside printable ASCII (terminal controls included) shown as \xHH.
+void ReportUnknownEntities(std::string_view name, std::size_t count)
+{
+    if (g_entityReports.load(std::memory_order_relaxed) > kMaxEntityReports)
+        return;
+    const int n = g_entityReports.fetch_add(1, std::memory_order_relaxed);
+    if (n > kMaxEntityReports)
+        return;
+    if (n == kMaxEntityReports) {
+        std::fputs("unknown escape characters: further ones are not shown\n", stdout);
+        return;
+    }
+    std::string shown;
+    for (const char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20 && b < 0x7F && b != '\\' && b != '\'') {
+            shown.push_back(ch);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            shown += hex;
+        }
+    }
+    if (count == 1)
+        std::printf("unknown escape character: '&%s'\n", shown.c_str());
+    else
+        std::printf("unknown escape character: '&%s' (and %zu more in the same text)\n", shown.c_str(), count - 1);
+}
+
+}  // namespace
+
 std::string XmlDecodeEntities(std::string_view text)
 {
     struct Entity {
@@ -474,6 +514,8 @@ std::string XmlDecodeEntities(std::string_view text)
 
     std::string out;
     out.reserve(text.size());
+    std::size_t unknown = 0;
+    std::string_view firstUnknown;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -507,12 +549,14 @@ std::string XmlDecodeEntities(std::string_view text)
         }
         if (!known) {
             // Kept as written: dropping it would lose data the caller may still want.
-            std::printf("unknown escape character: '&%.*s'\n",
-                        static_cast<int>(std::min<std::size_t>(name.size(), kShownName)), name.data());
+            if (unknown++ == 0)
+                firstUnknown = name.substr(0, kShownName);
             out.append(text.substr(i, semi + 1 - i));
         }
         i = semi + 1;
     }
+    if (unknown > 0)
+        ReportUnknownEntities(firstUnknown, unknown);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "backend/wireless/extender_link.h"
 #include "common/mac_text.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -40,6 +41,11 @@ constexpr int ARP_TRY_MS = 1000;
 // A discovery takes at most this many datagrams, so that a peer that keeps
 // sending cannot hold the scan forever.
 constexpr int MAX_DISCOVERY_DATAGRAMS = 256;
+// Once every device has answered, the round still listens this long for more
+// replies (a forged one beside a device's own) before it ends.
+constexpr int SETTLE_MS = 500;
+// A round never listens longer than this many quiet waits in all.
+constexpr int DISCOVERY_ROUND_QUIETS = 3;
 
 const char* const WIRELESS_PREFIXES[] = {"KLBW4100", "KLU", "KWX"};
 const char NOT_CONFIGURED[] = "Not Configured";
@@ -113,13 +119,45 @@ bool BroadcastAll(const uint8_t* message, size_t size, int times, int pauseBetwe
     return sent;
 }
 
-// Waits up to timeoutMs in all for the reply with `code` from `mac`. A datagram
-// that is not a reply ends the wait; other replies are passed over.
+// A sender that can be a device on the link: not loopback, not unknown, and
+// not one of this host's own addresses (another local user's socket).
+bool FromTheLink(uint32_t from, const std::vector<platform::Ipv4Interface>& own)
+{
+    if (from == 0 || (from >> 24) == 127)
+        return false;
+    for (const platform::Ipv4Interface& i : own)
+        for (const platform::Ipv4Address& a : i.addresses) {
+            uint32_t address = 0;
+            if (ParseDottedQuad(a.address.c_str(), &address) && address == from)
+                return false;
+        }
+    return true;
+}
+
+std::vector<platform::Ipv4Interface> OwnAddresses()
+{
+    std::vector<platform::Ipv4Interface> own;
+    if (!CurrentLink().HostInterfaces(&own))
+        own.clear();
+    return own;
+}
+
+// Two discovery replies about one device tell the same story.
+bool SameStory(const ExtenderEntry& e, const DiscoveryReply& r)
+{
+    return std::memcmp(e.address, r.address, 4) == 0 && std::memcmp(e.mac, r.sender, 6) == 0 &&
+           SameText(e.status, r.status, sizeof e.status) && SameText(e.ssid, r.ssid, sizeof e.ssid) &&
+           SameText(e.security, r.security, sizeof e.security);
+}
+
+// Waits up to timeoutMs in all for the reply with `code` from `mac`. Datagrams
+// that are not replies, or that come from this host itself, are passed over.
 bool AwaitReply(uint8_t code, const uint8_t mac[6], int timeoutMs, uint8_t* stateOut)
 {
     using SteadyClock = std::chrono::steady_clock;
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
     Link& link = CurrentLink();
+    const std::vector<platform::Ipv4Interface> own = OwnAddresses();
     uint8_t buf[MAX_REPLY_LEN];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -127,10 +165,11 @@ bool AwaitReply(uint8_t code, const uint8_t mac[6], int timeoutMs, uint8_t* stat
         if (left <= 0)
             return false;
         size_t got = 0;
-        if (link.Receive(buf, sizeof buf, &got, static_cast<int>(left)) != platform::UdpRecv::Datagram)
+        uint32_t from = 0;
+        if (link.Receive(buf, sizeof buf, &got, static_cast<int>(left), &from) != platform::UdpRecv::Datagram)
             return false;
-        if (!IsReplyHeader(buf, got))
-            return false;
+        if (!IsReplyHeader(buf, got) || !FromTheLink(from, own))
+            continue;
         if (got < OFF_TARGET || buf[OFF_CODE] != code || std::memcmp(buf + OFF_SENDER, mac, 6) != 0)
             continue;
         if (stateOut != nullptr) {
@@ -211,19 +250,38 @@ int DiscoverExtenders()
         return 0;
     }
 
+    const std::vector<platform::Ipv4Interface> own = OwnAddresses();
+    // Every reply of the round is heard out, not just the first per device, so
+    // that a forged one beside the device's own is seen; a peer that keeps
+    // sending ends the round at the datagram cap or the overall limit.
+    using SteadyClock = std::chrono::steady_clock;
+    const int quietMs = CurrentClock().Bound(DISCOVERY_RECEIVE_MS);
+    const auto end = SteadyClock::now() + std::chrono::milliseconds(int64_t(quietMs) * DISCOVERY_ROUND_QUIETS);
+    bool disputed[MAX_EXTENDERS] = {};
     uint8_t buf[MAX_REPLY_LEN];
     int count = 0;
     for (int datagrams = 0; datagrams < MAX_DISCOVERY_DATAGRAMS; ++datagrams) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
+        if (left <= 0)
+            break;
         size_t got = 0;
-        if (link.Receive(buf, sizeof buf, &got, CurrentClock().Bound(DISCOVERY_RECEIVE_MS)) !=
+        uint32_t from = 0;
+        const int wait = count == static_cast<int>(g_wirelessCount) ? CurrentClock().Bound(SETTLE_MS) : quietMs;
+        if (link.Receive(buf, sizeof buf, &got, static_cast<int>(std::min<int64_t>(wait, left)), &from) !=
             platform::UdpRecv::Datagram)
             break;
-        if (!IsReplyHeader(buf, got))
-            break;
         DiscoveryReply reply;
-        if (buf[OFF_CODE] == CODE_DISCOVER_REPLY && ParseDiscoveryReply(buf, got, &reply) &&
-            !Listed(reply) && IsWirelessClass(reply.mac_text) &&
-            count < static_cast<int>(MAX_EXTENDERS)) {
+        if (!IsReplyHeader(buf, got) || buf[OFF_CODE] != CODE_DISCOVER_REPLY || !ParseDiscoveryReply(buf, got, &reply))
+            continue;
+        // A device answers from the address it names; anything else speaks for someone else.
+        if (!FromTheLink(from, own) || from != AddressValue(reply.address))
+            continue;
+        if (const ExtenderEntry* known = Find(reply.mac_text)) {
+            if (!SameStory(*known, reply))
+                disputed[known - g_extenders] = true;   // two stories about one device: believe neither
+            continue;
+        }
+        if (!Listed(reply) && IsWirelessClass(reply.mac_text) && count < static_cast<int>(MAX_EXTENDERS)) {
             ExtenderEntry& entry = g_extenders[count];
             std::memcpy(entry.address, reply.address, 4);
             FormatDottedQuad(AddressValue(reply.address), entry.address_text);
@@ -235,11 +293,17 @@ int DiscoverExtenders()
             CopyField(entry.security, sizeof entry.security, reply.security);
             g_extenderCount = ++count;
         }
-        if (count == static_cast<int>(g_wirelessCount))
-            break;
     }
     link.CloseReplies();
-    return count;
+    // A disputed device gets no address shown and is never moved.
+    int kept = 0;
+    for (int i = 0; i < count; ++i)
+        if (!disputed[i])
+            g_extenders[kept++] = g_extenders[i];
+    for (int i = kept; i < count; ++i)
+        std::memset(&g_extenders[i], 0, sizeof g_extenders[i]);
+    g_extenderCount = kept;
+    return kept;
 }
 
 int ScanExtenders(DeviceTable* table)

@@ -65,17 +65,20 @@ Link& CurrentLink() { return *g_link; }
 
 bool SystemLink::OpenReplies()
 {
-    replies_ = platform::OpenUdpListener(REPLY_PORT);
+    // Replies come over the interface the requests left by: what reaches the port
+    // over loopback or another network is no device's answer.
+    replies_ = platform::OpenUdpListener(REPLY_PORT, g_host.ifname);
     return replies_.valid();
 }
 
-platform::UdpRecv SystemLink::Receive(uint8_t* buf, size_t size, size_t* got, int timeoutMs)
+platform::UdpRecv SystemLink::Receive(uint8_t* buf, size_t size, size_t* got, int timeoutMs, uint32_t* from)
 {
     if (!replies_.valid()) {
         *got = 0;
+        *from = 0;
         return platform::UdpRecv::Error;
     }
-    return platform::RecvUdp(replies_.get(), buf, size, got, timeoutMs);
+    return platform::RecvUdpFrom(replies_.get(), buf, size, got, timeoutMs, from);
 }
 
 void SystemLink::CloseReplies() { replies_.reset(); }

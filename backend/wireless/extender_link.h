@@ -47,9 +47,10 @@ Clock& CurrentClock();
 class Link {
 public:
     virtual ~Link() = default;
-    // The listener on the reply port.
+    // The listener on the reply port, taking datagrams of the current interface only.
     virtual bool OpenReplies() = 0;
-    virtual platform::UdpRecv Receive(uint8_t* buf, size_t size, size_t* got, int timeoutMs) = 0;
+    // *from is the sender's IPv4 address (host order; 0 when unknown).
+    virtual platform::UdpRecv Receive(uint8_t* buf, size_t size, size_t* got, int timeoutMs, uint32_t* from) = 0;
     virtual void CloseReplies() = 0;
     // The broadcast socket of one exchange.
     virtual bool OpenBroadcast() = 0;
@@ -64,7 +65,7 @@ public:
 class SystemLink : public Link {
 public:
     bool OpenReplies() override;
-    platform::UdpRecv Receive(uint8_t* buf, size_t size, size_t* got, int timeoutMs) override;
+    platform::UdpRecv Receive(uint8_t* buf, size_t size, size_t* got, int timeoutMs, uint32_t* from) override;
     void CloseReplies() override;
     bool OpenBroadcast() override;
     bool Broadcast(const uint8_t* data, size_t size) override;

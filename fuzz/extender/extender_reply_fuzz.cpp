@@ -22,12 +22,18 @@ public:
     bool delivered = false;
 
     bool OpenReplies() override { return true; }
-    platform::UdpRecv Receive(uint8_t* buf, size_t cap, size_t* got, int) override
+    platform::UdpRecv Receive(uint8_t* buf, size_t cap, size_t* got, int, uint32_t* from) override
     {
         *got = 0;
+        *from = 0;
         if (delivered)
             return platform::UdpRecv::Timeout;
         delivered = true;
+        // From the address the input claims, so that the parsed fields are used.
+        extender::DiscoveryReply reply;
+        if (extender::ParseDiscoveryReply(data, size, &reply))
+            *from = uint32_t(reply.address[0]) << 24 | uint32_t(reply.address[1]) << 16 |
+                    uint32_t(reply.address[2]) << 8 | reply.address[3];
         *got = size < cap ? size : cap;
         if (*got)
             std::memcpy(buf, data, *got);

@@ -75,4 +75,14 @@ TEST_F(ScanTable, JsonEscapesAndClampsTheCount)
     EXPECT_NE(json.find("\"extender\":{\"address\":\"192.168.0.50\",\"ssid\":\"home\""), std::string::npos);
 }
 
+// Bytes 0x80-0x9F from a device's name would become C1 controls (CSI is 0x9B):
+// they are escaped like the C0 ones.
+TEST_F(ScanTable, JsonEscapesC1Controls)
+{
+    std::strcpy(table[1].name, "x\x9b" "2J\x85\xA0");
+    const std::string json = ScanTableJson(table, 2);
+    EXPECT_NE(json.find("\"name\":\"x\\u009b2J\\u0085\xC2\xA0\""), std::string::npos) << json;
+    EXPECT_EQ(json.find("\xC2\x9B"), std::string::npos);
+}
+
 }  // namespace

@@ -124,6 +124,105 @@ TEST_F(DiscoveryTest, DeviceOnAnotherInterfaceBecomesCurrentWithoutTheAvFlag)
     EXPECT_TRUE(AvDeviceFlag());
 }
 
+// Strangers on the segment: what counts as the local device's answer.
+TEST_F(DiscoveryTest, LocalSearchTakesOnlyAnswersToItsOwnRequestAndNoRaceDecides)
+{
+    const uint8_t kImpostor[6] = {0x00, 0xB0, 0x52, 0xEE, 0x00, 0x01};   // above kLocalDevice
+    const uint8_t kLow[6] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01};        // below it
+    const uint8_t kOtherHost[6] = {0x02, 0x00, 0x00, 0x00, 0x00, 0x99};
+    struct Case {
+        const char* what;
+        bool stale;                // the impostor's confirm is already there when the request leaves
+        const uint8_t* to;         // where the impostor addresses it (null: our interface)
+        const uint8_t* from;       // the impostor's MAC
+        bool realAnswers;
+        const uint8_t* want;       // the local device found; null: none
+        int answering;
+    } cases[] = {
+        {"confirm that came before the request", true, nullptr, kImpostor, false, nullptr, 0},
+        {"confirm addressed to another host", false, kOtherHost, kLow, false, nullptr, 0},
+        {"confirm addressed to broadcast", false, kBroadcast, kLow, false, nullptr, 0},
+        {"faster impostor beside the real device", false, nullptr, kImpostor, true, kLocalDevice, 2},
+        {"impostor alone", false, nullptr, kImpostor, false, kImpostor, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineReset();
+        driver = platform::FakePacketDriver{};
+        driver.SetTime([this] { return clock.NowMs(); }, [this](int64_t ms) { clock.Advance(ms); });
+        AddInterfaces(1);
+        const Bytes forged = VersionConfirm(c.to ? c.to : kHostMac0, c.from, "INT6400-MAC-4-1-4102");
+        if (c.stale)
+            driver.Queue(0, forged);
+        driver.OnSend([&](size_t iface, const Bytes& f) {
+            if (MmtypeOf(f) != 0xA000)
+                return;
+            if (!c.stale)
+                driver.Queue(iface, forged, clock.NowMs());   // the impostor answers at once
+            if (c.realAnswers)
+                driver.Queue(iface, VersionConfirm(f.data() + 6, kLocalDevice, "INT6400-MAC-4-1-4102"),
+                             clock.NowMs() + 3);
+        });
+        EXPECT_EQ(FindLocalDevice(), c.want ? 1 : 0);
+        EXPECT_EQ(Adapter(0).devicesAnswering, c.answering);
+        if (c.want) {
+            EXPECT_EQ(FormatMac(LocalDeviceMac()), FormatMac(c.want));
+        }
+    }
+}
+
+TEST_F(DiscoveryTest, SeveralAnsweringDevicesKeepTheOneOfTheLastScanElseTheLowestMac)
+{
+    const uint8_t kHigh[6] = {0x00, 0xB0, 0x52, 0xEE, 0x00, 0x01};
+    const uint8_t kLow[6] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+    AddInterfaces(1);
+    std::vector<const uint8_t*> answering = {kHigh, kLocalDevice};
+    driver.OnSend([&](size_t iface, const Bytes& f) {
+        if (MmtypeOf(f) != 0xA000)
+            return;
+        for (size_t k = 0; k < answering.size(); ++k)   // the first listed answers first
+            driver.Queue(iface, VersionConfirm(f.data() + 6, answering[k], "INT6400-MAC-4-1-4102"),
+                         clock.NowMs() + 1 + int64_t(k));
+    });
+    // Two adapters on one switch: the lower MAC, not the faster one.
+    ASSERT_EQ(FindLocalDevice(), 1);
+    EXPECT_EQ(FormatMac(LocalDeviceMac()), FormatMac(kLocalDevice));
+    EXPECT_EQ(Adapter(0).devicesAnswering, 2);
+    // A newcomer with a still lower MAC does not displace the adapter of the last scan.
+    answering = {kLow, kHigh, kLocalDevice};
+    ASSERT_EQ(FindLocalDevice(), 1);
+    EXPECT_EQ(FormatMac(LocalDeviceMac()), FormatMac(kLocalDevice));
+    // Once that adapter is gone, the lowest of those answering.
+    answering = {kHigh, kLow};
+    ASSERT_EQ(FindLocalDevice(), 1);
+    EXPECT_EQ(FormatMac(LocalDeviceMac()), FormatMac(kLow));
+}
+
+TEST_F(DiscoveryTest, StationListIsTakenOnlyFromTheLocalDevice)
+{
+    const uint8_t kImpostor[6] = {0x00, 0xB0, 0x52, 0xEE, 0x00, 0x01};
+    const uint8_t kFake[6] = {0x00, 0xB0, 0x52, 0xEE, 0x00, 0x09};
+    AddInterfaces(1);
+    Network(0, "INT6400-MAC-4-1-4102", {{kStationA, 151, 76}});
+    ASSERT_EQ(FindLocalDevice(), 1);
+    driver.OnSend([&](size_t iface, const Bytes& f) {
+        const uint8_t* host = f.data() + 6;
+        switch (MmtypeOf(f)) {
+        case 0xA000: driver.Queue(iface, VersionConfirm(host, kLocalDevice, "INT6400-MAC-4-1-4102"), clock.NowMs() + 2); break;
+        case 0xA038:
+            // A stranger answers first, from its own MAC, to our interface.
+            driver.Queue(iface, StationList0(host, kImpostor, {{kFake, 1, 1}}), clock.NowMs() + 1);
+            driver.Queue(iface, StationList0(host, kLocalDevice, {{kStationA, 151, 76}}), clock.NowMs() + 5);
+            break;
+        default: break;
+        }
+    });
+    QueryNetworkStations();
+    EXPECT_TRUE(StationInLatestList(kStationA));
+    EXPECT_FALSE(StationInLatestList(kFake));
+    EXPECT_EQ(FindStation(kFake), nullptr);
+}
+
 TEST_F(DiscoveryTest, ListedLocalBroadcastAndZeroMacsAreNotAdded)
 {
     AddInterfaces(1);

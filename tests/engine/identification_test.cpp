@@ -179,9 +179,13 @@ TEST_F(DeviceTest, StationTableIsMarkedByIdentification)
         if (MmtypeOf(f) == 0xA038)
             driver.Queue(iface, StationList0(f.data() + 6, kLocalDevice, {{kStationA, 10, 10}, {kStationB, 10, 10}}),
                          clock.NowMs() + 1);
+        else if (MmtypeOf(f) == 0xA000 && std::memcmp(f.data(), kLocalManagementMac, 6) == 0)
+            driver.Queue(iface, VersionConfirm(f.data() + 6, kLocalDevice, "INT6400-MAC-4-1-4102"), clock.NowMs() + 1);
         else
             Answer(iface, f);
     });
+    // The list is asked of the local device, and only its answer counts: find it first.
+    ASSERT_EQ(FindLocalDevice(), 1);
     QueryNetworkStations();   // the latest list: A and B
     version = "INT6400-MAC-4-5-4514-00";
     driver.ClearSent();

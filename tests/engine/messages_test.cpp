@@ -210,11 +210,52 @@ TEST_F(MessagesTest, WaitsKeepTheirDeadlines)
     }
 }
 
+// A key request's confirm: every wait takes it only from the station the request
+// went to, addressed to our interface, and only once the request has left.
+TEST_F(MessagesTest, ConfirmsCountOnlyFromTheAddressedStationAfterTheRequest)
+{
+    const uint8_t kStranger[6] = {0x00, 0xB0, 0x52, 0xEE, 0x00, 0x01};
+    const uint8_t kOtherHost[6] = {0x02, 0x00, 0x00, 0x00, 0x00, 0x99};
+    struct Case {
+        const char* what;
+        Bytes confirm;
+        bool beforeRequest;
+        StatusWait want;
+    } cases[] = {
+        {"from the station, after the request", Confirm0(kHostMac0, kLocalDevice, 0xA051), false, StatusWait::Success},
+        {"from another MAC", Confirm0(kHostMac0, kStranger, 0xA051), false, StatusWait::Timeout},
+        {"to another host", Confirm0(kOtherHost, kLocalDevice, 0xA051), false, StatusWait::Timeout},
+        {"there before the request left", Confirm0(kHostMac0, kLocalDevice, 0xA051), true, StatusWait::Timeout},
+    };
+    uint8_t request[64];
+    ASSERT_EQ(StartVendorRequest0(request, sizeof request, kLocalDevice, MMTYPE_SET_KEY), 20);
+    for (const Case& c : cases) {
+        if (c.beforeRequest)
+            driver.Queue(0, c.confirm);
+        ASSERT_TRUE(SendRequestFrame(request, sizeof request));
+        if (!c.beforeRequest)
+            driver.Queue(0, c.confirm, clock.NowMs() + 1);
+        EXPECT_EQ(WaitVendorStatusResult(MMTYPE_SET_KEY), c.want) << c.what;
+    }
+    // The same for the confirm waits and the piece waits.
+    ASSERT_TRUE(SendVendorRequest(kLocalDevice, MMTYPE_GET_VERSION));
+    driver.Queue(0, VersionConfirm(kHostMac0, kStranger, "INT6400-MAC-4-1-4102"), clock.NowMs() + 1);
+    ConfirmInfo info;
+    EXPECT_FALSE(WaitVendorConfirm(MMTYPE_GET_VERSION, &info));
+    ASSERT_TRUE(SendRequestFrame(request, sizeof request));
+    driver.Queue(0, Confirm0(kHostMac0, kStranger, 0xA025, 100), clock.NowMs() + 1);
+    uint8_t piece[1514];
+    size_t length = 0;
+    EXPECT_FALSE(WaitPieceFrame(0x25, 500, nullptr, nullptr, piece, sizeof piece, &length));
+}
+
 TEST_F(MessagesTest, OwnEchoWaitIsBoundedAndCounted)
 {
-    // A frame of type low byte 0x1A with kind 1 at byte 17 starts the echo wait.
-    Bytes trigger = Confirm0(kHostMac0, kStationA, 0x001A);
+    // One of our own frames of type low byte 0x1A with kind 1 at byte 17, come
+    // back on the interface, starts the echo wait.
+    Bytes trigger = Confirm0(kLocalDevice, kHostMac0, 0x001A);
     trigger[17] = 0x01;
+    ASSERT_EQ(SendFrame(0, trigger.data(), trigger.size()), 1);
     driver.Queue(0, trigger);
     uint8_t buf[1514];
     size_t len;
@@ -222,6 +263,7 @@ TEST_F(MessagesTest, OwnEchoWaitIsBoundedAndCounted)
     EXPECT_EQ(clock.NowMs(), 50 + 54 + 58);
     EXPECT_EQ(Adapter(0).echoesMissed, 1u);
 
+    ASSERT_EQ(SendFrame(0, trigger.data(), trigger.size()), 1);
     driver.Queue(0, trigger);
     Bytes echo = Confirm0(kHostMac0, kHostMac0, 0xA001);   // destination equals source
     driver.Queue(0, echo, clock.NowMs() + 60);
@@ -229,6 +271,32 @@ TEST_F(MessagesTest, OwnEchoWaitIsBoundedAndCounted)
     ASSERT_EQ(ReceiveAnyFrame(buf, sizeof buf, &len), 1);
     EXPECT_EQ(clock.NowMs() - start, 60);
     EXPECT_EQ(Adapter(0).echoesSeen, 1u);
+}
+
+// A stranger's frames of that kind start no wait, and the frames an own echo
+// wait takes are handed out afterwards rather than dropped.
+TEST_F(MessagesTest, EchoWaitRunsOnlyForOwnSendsAndKeepsWhatItTakes)
+{
+    Bytes foreign = Confirm0(kHostMac0, kStationA, 0x001A);
+    foreign[17] = 0x01;
+    Bytes spoofed = Confirm0(kLocalDevice, kHostMac0, 0x001A);   // our MAC, but nothing of ours is out
+    spoofed[17] = 0x02;
+    uint8_t buf[1514];
+    size_t len;
+    for (const Bytes& f : {foreign, spoofed}) {
+        driver.Queue(0, f);
+        ASSERT_EQ(ReceiveAnyFrame(buf, sizeof buf, &len), 1);
+    }
+    EXPECT_EQ(clock.NowMs(), 0);
+    EXPECT_EQ(Adapter(0).echoesMissed + Adapter(0).echoesSeen, 0u);
+
+    ASSERT_EQ(SendFrame(0, spoofed.data(), spoofed.size()), 1);
+    driver.Queue(0, spoofed);
+    const Bytes confirm = Confirm0(kHostMac0, kLocalDevice, 0xA051);
+    driver.Queue(0, confirm, 10);
+    ASSERT_EQ(ReceiveAnyFrame(buf, sizeof buf, &len), 1);   // the own frame, after its wait
+    EXPECT_EQ(Adapter(0).echoesMissed, 1u);
+    EXPECT_EQ(WaitVendorStatusResult(MMTYPE_SET_KEY), StatusWait::Success);
 }
 
 }  // namespace

@@ -7,8 +7,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <atomic>
+#include <fcntl.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "backend/engine/channel.h"
 #include "backend/engine/discovery.h"
@@ -286,6 +294,138 @@ TEST(EngineWithoutPrivilege, SaysSoOnceAndFindsNothing)
     for (size_t at = err.find("CAP_NET_RAW"); at != std::string::npos; at = err.find("CAP_NET_RAW", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << err;
+}
+
+// A hostile host on the adapter's Ethernet segment: from the simulator's
+// namespace it puts frames of its own on the wire until stopped, every 2 ms.
+class HostilePeer {
+public:
+    explicit HostilePeer(std::vector<std::vector<uint8_t>> frames) : frames_(std::move(frames))
+    {
+        thread_ = std::thread([this] { Run(); });
+        while (state_ == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~HostilePeer()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    bool ok() const { return state_ == 1; }
+    size_t sent() const { return sent_; }
+
+private:
+    void Run()
+    {
+        // setns moves only this thread into the simulator's namespace.
+        const int ns = ::open(("/var/run/netns/" + Env("PLX_PL_NS")).c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ns >= 0 && ::setns(ns, CLONE_NEWNET) == 0 ? ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0) : -1;
+        sockaddr_ll sll{};
+        sll.sll_family = AF_PACKET;
+        sll.sll_ifindex = static_cast<int>(::if_nametoindex(Env("PLX_SIM_IFACE").c_str()));
+        state_ = fd >= 0 && sll.sll_ifindex > 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&sll), sizeof sll) == 0 ? 1 : -1;
+        while (state_ == 1 && !stop_) {
+            for (const auto& f : frames_)
+                if (::send(fd, f.data(), f.size(), 0) > 0)
+                    ++sent_;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (ns >= 0)
+            ::close(ns);
+    }
+
+    std::vector<std::vector<uint8_t>> frames_;
+    std::atomic<int> state_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<size_t> sent_{0};
+    std::thread thread_;
+};
+
+std::array<uint8_t, 6> PcMac()
+{
+    std::string text = ReadFile("/sys/class/net/" + Env("PLX_IFACE") + "/address");
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return M(text.substr(0, 17).c_str());
+}
+
+// A vendor frame of header version 0 from src to dst, at least 60 bytes.
+std::vector<uint8_t> Vendor0(const std::array<uint8_t, 6>& dst, const std::array<uint8_t, 6>& src, uint16_t mmtype,
+                             size_t length)
+{
+    std::vector<uint8_t> f(std::max<size_t>(length, 60), 0);
+    std::memcpy(f.data(), dst.data(), 6);
+    std::memcpy(f.data() + 6, src.data(), 6);
+    f[12] = 0x88;
+    f[13] = 0xE1;
+    f[15] = uint8_t(mmtype);
+    f[16] = uint8_t(mmtype >> 8);
+    f[17] = 0x00;
+    f[18] = 0xB0;
+    f[19] = 0x52;
+    return f;
+}
+
+std::vector<uint8_t> VersionFrom(const std::array<uint8_t, 6>& dst, const std::array<uint8_t, 6>& src)
+{
+    std::vector<uint8_t> f = Vendor0(dst, src, 0xA001, 96);
+    const char text[] = "INT6400-MAC-4-1-4102-00-2837-20100511-FINAL-B";
+    std::memcpy(f.data() + 23, text, sizeof text - 1);
+    return f;
+}
+
+// A host flooding version confirms and station lists from its own MAC (to the
+// PC, and from a lower MAC to everyone) is never taken for the local adapter,
+// and its station list is never believed.
+TEST_F(EngineWorld, StrangerFloodingConfirmsIsNeitherTheLocalAdapterNorItsStations)
+{
+    RUN_IN_WORLD(kNetV0);
+    const auto pc = PcMac();
+    const auto impostor = M("00:B0:52:EE:00:01");   // above the real adapter's MAC
+    const auto low = M("00:00:00:00:00:01");        // below it
+    const auto fake = M("00:B0:52:EE:00:09");
+    std::vector<uint8_t> list = Vendor0(pc, impostor, 0xA039, 60);
+    list[20] = 1;
+    list[38] = 1;
+    std::memcpy(list.data() + 39, fake.data(), 6);
+    list[39 + 13] = 200;
+    list[39 + 14] = 200;
+    HostilePeer peer({VersionFrom(pc, impostor), VersionFrom({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, low), list});
+    ASSERT_TRUE(peer.ok());
+    for (int scan = 0; scan < 2; ++scan) {
+        ASSERT_EQ(FindLocalDevice(), 1);
+        EXPECT_EQ(FormatMac(LocalDeviceMac()), "00:B0:52:30:00:01");
+        EXPECT_EQ(Adapter(0).devicesAnswering, 2);   // the adapter and the impostor; the broadcast one not
+        QueryNetworkStations();
+        EXPECT_TRUE(StationInLatestList(M("00:B0:52:30:00:02").data()));
+        EXPECT_FALSE(StationInLatestList(fake.data()));
+    }
+    EXPECT_GT(peer.sent(), 20u);
+    DumpSimLogOnFailure();
+}
+
+// A host sending frames of the kind that starts the own-echo wait, from its own
+// MAC and from the PC's, makes the engine neither wait nor drop its answers.
+TEST_F(EngineWorld, StrangerEchoTriggersNeitherStallNorDropAnswers)
+{
+    RUN_IN_WORLD(kNetV0);
+    const auto pc = PcMac();
+    const auto stranger = M("00:B0:52:EE:00:02");
+    std::vector<uint8_t> trigger = Vendor0(pc, stranger, 0x001A, 60);
+    trigger[17] = 0x01;
+    std::vector<uint8_t> spoofed = Vendor0(pc, pc, 0x001A, 60);   // looks like our own, come back
+    spoofed[17] = 0x82;
+    HostilePeer peer({trigger, spoofed});
+    ASSERT_TRUE(peer.ok());
+    ASSERT_EQ(FindLocalDevice(), 1);
+    QueryNetworkStations();
+    EXPECT_TRUE(StationInLatestList(M("00:B0:52:30:00:02").data()));
+    EXPECT_TRUE(StationInLatestList(M("00:B0:52:30:00:03").data()));
+    EXPECT_EQ(Adapter(0).echoesSeen + Adapter(0).echoesMissed, 0u);
+    EXPECT_GT(peer.sent(), 20u);
+    DumpSimLogOnFailure();
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -48,7 +51,15 @@ public:
             }
             platform::UniqueFd in = platform::OpenUdpListener(REQUEST_PORT);
             platform::UniqueFd out = platform::OpenUdpBroadcast(ifname.c_str());
-            ready_ = in.valid() && out.valid() ? 1 : -1;
+            // A device answers from the address it reports, whatever the PC's subnet.
+            const std::string own = std::to_string(reported_[0]) + "." + std::to_string(reported_[1]) + "." +
+                                    std::to_string(reported_[2]) + "." + std::to_string(reported_[3]);
+            std::system(("ip addr add " + own + "/32 dev " + ifname + " 2>/dev/null").c_str());
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            std::memcpy(&from.sin_addr, reported_.data(), 4);
+            const bool bound = out.valid() && ::bind(out.get(), reinterpret_cast<sockaddr*>(&from), sizeof from) == 0;
+            ready_ = in.valid() && bound ? 1 : -1;
             while (ready_ == 1 && !stop_) {
                 uint8_t buf[512];
                 size_t got = 0;
@@ -243,6 +254,63 @@ TEST_F(ExtenderNetns, ExtenderInAForeignSubnetIsMoved)
               (Bytes{0x02, 0x01, 0x01, 0x01, 0x04, r, 0, 231, 10, 0x03, 0x04, 0, 255, 255, 255, 0xFF, 0x01, 0x00}));
     const std::string text = "10.231.0." + std::to_string(r);
     EXPECT_STREQ(table->devices[0].ip_text, text.c_str());
+}
+
+// Hostile peers: a host on the LAN telling another story about the device, from
+// the address it names, and a local user's datagrams to the reply port over
+// loopback and to the PC's own address. Neither is believed: the disputed device
+// shows no address and is not moved; the local datagrams change nothing.
+TEST_F(ExtenderNetns, ForgedRepliesFromTheLanAndFromLocalUsersAreNotBelieved)
+{
+    std::atomic<bool> stop{false};
+    std::thread local([&] {
+        // Runs in namespace A, as another user's program would.
+        const int old = NetnsWorld::Enter(world->nsA);
+        platform::UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        while (old >= 0 && fd.valid() && !stop) {
+            for (const char* to : {"127.0.0.1", "10.231.0.1"}) {
+                ReplySpec spec;
+                std::memcpy(spec.sender, kDeviceMac, 6);
+                const uint32_t a = DottedQuadOrZero(to);
+                for (int i = 0; i < 4; ++i)
+                    spec.address[i] = uint8_t(a >> (24 - 8 * i));
+                spec.macText = "00:0B:3B:AA:BB:CC";
+                spec.ssid = "Evil";
+                const Bytes reply = MakeReply(spec);
+                sockaddr_in sin{};
+                sin.sin_family = AF_INET;
+                sin.sin_port = htons(REPLY_PORT);
+                sin.sin_addr.s_addr = htonl(a);
+                ::sendto(fd.get(), reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (old >= 0)
+            NetnsWorld::Leave(old);
+    });
+    {
+        // Only the local user: the device's own story stands.
+        ScriptedExtender device(world->nsB, world->ifB, {169, 254, 1, 5});
+        ASSERT_TRUE(device.ok);
+        ASSERT_EQ(ScanExtenders(table.get()), 1);
+        EXPECT_STREQ(table->devices[0].ip_text, "169.254.1.5");
+        EXPECT_STREQ(table->devices[0].ssid, "Attic");
+    }
+    {
+        // A forger on the LAN beside the device, from 10.231.0.66 and naming it.
+        std::memset(table->devices[0].ip_text, 0, sizeof table->devices[0].ip_text);
+        std::memset(table->devices[0].ip, 0, sizeof table->devices[0].ip);
+        ScriptedExtender device(world->nsB, world->ifB, {169, 254, 1, 5});
+        ScriptedExtender forger(world->nsB, world->ifB, {10, 231, 0, 66});
+        ASSERT_TRUE(device.ok && forger.ok);
+        EXPECT_EQ(ScanExtenders(table.get()), 0);
+        EXPECT_STREQ(table->devices[0].ip_text, "");
+        ReaddressExtenders(table.get());
+        EXPECT_EQ(EnsureReachable("00:0B:3B:AA:BB:CC"), 0);
+        EXPECT_TRUE(device.Requests(CODE_SET_ADDRESS).empty());
+    }
+    stop = true;
+    local.join();
 }
 
 TEST_F(ExtenderNetns, ArpProbeAgainstARealNeighbour)

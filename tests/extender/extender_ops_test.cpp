@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <memory>
 
@@ -80,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ExtenderOps, DiscoverySendsTwiceAndEndsWhenEveryDeviceAnswered)
+TEST_F(ExtenderOps, DiscoverySendsTwiceAndHearsOutTheRound)
 {
     AddRecord(kKlbw);
     AddRecord(kKlb);
@@ -94,11 +96,12 @@ TEST_F(ExtenderOps, DiscoverySendsTwiceAndEndsWhenEveryDeviceAnswered)
         MakeReply(ReplyFor(kKlbw)),
         MakeReply(ReplyFor(kKlbw)),         // repeated: ignored
         MakeReply(lower),
-        MakeReply(ReplyFor(kKlb)),          // left unread: collection already ended
+        MakeReply(ReplyFor(kKlb)),          // still heard once every device answered, and ignored
     };
     EXPECT_EQ(DiscoverExtenders(), 2);
-    EXPECT_EQ(link.receives, 4);
-    EXPECT_EQ(link.inbox.size(), 1u);
+    EXPECT_EQ(link.receives, 6);   // five datagrams, then the settling wait runs out
+    EXPECT_TRUE(link.inbox.empty());
+    EXPECT_EQ(clock.bounds.back(), 500);
 
     ASSERT_EQ(link.sent.size(), 2u);
     uint8_t request[SHORT_REQUEST_LEN];
@@ -115,21 +118,72 @@ TEST_F(ExtenderOps, DiscoverySendsTwiceAndEndsWhenEveryDeviceAnswered)
     EXPECT_EQ(std::memcmp(kwx->mac, kKwx.mac, 6), 0);
 }
 
-TEST_F(ExtenderOps, DiscoveryStopsAtAForeignDatagramOrSilence)
+TEST_F(ExtenderOps, DiscoveryPassesOverAForeignDatagramAndStopsAtSilence)
 {
     AddRecord(kKlbw);
     AddRecord(kKwx);
     BuildWirelessClassList(*table);
     Bytes request = MakeReply(ReplyFor(kKwx));
-    request[1] = 1;   // a request, not a reply: ends the collection
+    request[1] = 1;   // a request, not a reply: passed over, the collection goes on
     link.inbox = {MakeReply(ReplyFor(kKlbw)), request, MakeReply(ReplyFor(kKwx))};
-    EXPECT_EQ(DiscoverExtenders(), 1);
-    EXPECT_EQ(link.inbox.size(), 1u);
+    EXPECT_EQ(DiscoverExtenders(), 2);
+    EXPECT_TRUE(link.inbox.empty());
 
     link.inbox.clear();
     EXPECT_EQ(DiscoverExtenders(), 0);   // emptied at the start, nothing heard
     EXPECT_EQ(ExtenderCount(), 0);
     EXPECT_EQ(clock.bounds.back(), 2000);
+}
+
+// Forged discovery replies: a reply counts only from the address it names, never
+// from this host itself, and two stories about one device leave it unlisted.
+TEST_F(ExtenderOps, ForgedDiscoveryRepliesAreNotBelieved)
+{
+    AddRecord(kKlbw);
+    ASSERT_EQ(BuildWirelessClassList(*table), 1u);
+    ReplySpec moved = ReplyFor(kKlbw, {10, 1, 2, 3});          // elsewhere, out of the PC's subnet
+    ReplySpec renamed = ReplyFor(kKlbw);
+    renamed.ssid = "Evil";
+    struct Case {
+        const char* what;
+        std::vector<Bytes> replies;
+        std::vector<uint32_t> sources;   // 0: the address the reply names
+        const char* address;             // the one listed; null: the device is not listed
+    } cases[] = {
+        {"named address, sent from another", {MakeReply(moved)}, {0xC0A80163}, nullptr},
+        {"sent over loopback", {MakeReply(ReplyFor(kKlbw, {127, 0, 0, 1}))}, {0}, nullptr},
+        {"sent from this host's own address", {MakeReply(ReplyFor(kKlbw, {192, 168, 1, 10}))}, {0}, nullptr},
+        {"the device's own reply, repeated", {MakeReply(ReplyFor(kKlbw)), MakeReply(ReplyFor(kKlbw))}, {0, 0},
+         "192.168.1.50"},
+        {"a second story: another address", {MakeReply(ReplyFor(kKlbw)), MakeReply(moved)}, {0, 0}, nullptr},
+        {"a second story: another SSID", {MakeReply(renamed), MakeReply(ReplyFor(kKlbw))}, {0, 0}, nullptr},
+        {"a forged one first, then the device's", {MakeReply(moved), MakeReply(ReplyFor(kKlbw))}, {0xC0A80132, 0},
+         "192.168.1.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t next = 0;
+        link.sourceOf = [&](const Bytes& datagram) {
+            const uint32_t forced = c.sources[next++];
+            return forced ? forced : FakeLink::ClaimedAddress(datagram);
+        };
+        link.inbox.assign(c.replies.begin(), c.replies.end());
+        link.sent.clear();
+        EXPECT_EQ(DiscoverExtenders(), c.address ? 1 : 0);
+        const ExtenderEntry* e = FindExtender("00:0B:3B:00:00:01");
+        if (c.address) {
+            ASSERT_NE(e, nullptr);
+            EXPECT_STREQ(e->address_text, c.address);
+            EXPECT_STREQ(e->ssid, "HomeNet");
+        } else {
+            EXPECT_EQ(e, nullptr);
+            // Nothing listed is moved or shown.
+            EXPECT_EQ(EnsureReachable("00:0B:3B:00:00:01"), 0);
+            EXPECT_TRUE(std::none_of(link.sent.begin(), link.sent.end(),
+                                     [](const Bytes& m) { return m.size() > 2 && m[2] == CODE_SET_ADDRESS; }));
+        }
+    }
+    link.sourceOf = nullptr;
 }
 
 TEST_F(ExtenderOps, NoListenerOrNoSendMeansNoDiscovery)
@@ -312,11 +366,16 @@ TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
     EXPECT_EQ(clock.pauses.back(), 1000);
     EXPECT_EQ(clock.bounds.back(), 5000);
 
-    // A datagram that is not a reply ends the wait with failure.
+    // A datagram that is not a reply is passed over; so is a reply from this host itself.
     Bytes notReply = reply(0x70, kKlbw.mac, {});
     notReply[0] = 3;
     link.inbox = {notReply, reply(0x70, kKlbw.mac, {})};
+    EXPECT_TRUE(SendLedCommand(kKlbw.mac));
+    EXPECT_TRUE(link.inbox.empty());
+    link.sourceOf = [](const Bytes&) { return 0x7F000001u; };   // 127.0.0.1
+    link.inbox = {reply(0x70, kKlbw.mac, {})};
     EXPECT_FALSE(SendLedCommand(kKlbw.mac));
+    link.sourceOf = nullptr;
     link.inbox = {reply(0x70, kKlbw.mac, {})};
     EXPECT_TRUE(SendLedCommand(kKlbw.mac));
     EXPECT_EQ(link.sent.back().size(), 18u);

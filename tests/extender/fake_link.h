@@ -3,6 +3,7 @@
 #pragma once
 
 #include "backend/wireless/extender_link.h"
+#include "backend/wireless/extender_wire.h"
 
 #include <cstdint>
 #include <deque>
@@ -31,14 +32,16 @@ public:
         repliesOpen = true;
         return canListen;
     }
-    platform::UdpRecv Receive(uint8_t* buf, size_t size, size_t* got, int) override
+    platform::UdpRecv Receive(uint8_t* buf, size_t size, size_t* got, int, uint32_t* from) override
     {
         ++receives;
         *got = 0;
+        *from = 0;
         if (!repliesOpen || inbox.empty())
             return platform::UdpRecv::Timeout;
         Bytes next = inbox.front();
         inbox.pop_front();
+        *from = sourceOf ? sourceOf(next) : ClaimedAddress(next);
         *got = next.size() < size ? next.size() : size;
         std::copy(next.begin(), next.begin() + static_cast<long>(*got), buf);
         return platform::UdpRecv::Datagram;
@@ -66,7 +69,19 @@ public:
         return true;
     }
 
+    // An honest device sends from the address its discovery reply names.
+    static uint32_t ClaimedAddress(const Bytes& datagram)
+    {
+        extender::DiscoveryReply reply;
+        if (!extender::ParseDiscoveryReply(datagram.data(), datagram.size(), &reply))
+            return 0x0A000001;   // 10.0.0.1: some device on the link
+        return uint32_t(reply.address[0]) << 24 | uint32_t(reply.address[1]) << 16 |
+               uint32_t(reply.address[2]) << 8 | reply.address[3];
+    }
+
     std::deque<Bytes> inbox;
+    // The sender address of each datagram received; unset: ClaimedAddress.
+    std::function<uint32_t(const Bytes&)> sourceOf;
     std::vector<Bytes> sent;
     std::function<void(const Bytes&)> onSend;
     std::set<uint32_t> taken;

@@ -70,7 +70,7 @@ sim_addr=$subnet_prefix.2
 work=$(mktemp -d "/tmp/plx-world-$id.XXXXXX")
 sim_log=$work/plcsim.log
 [ -n "$state_dir" ] || state_dir=$work/state
-mkdir -p "$state_dir"
+mkdir -p -m 0700 "$state_dir"   # the simulator keeps keys there
 sim_pid=
 cmd_pid=
 

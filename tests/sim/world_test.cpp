@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,9 +349,16 @@ TEST(SimWorld, ExtendersAnswerDiscoveryOverUdp)
         pollfd p{rx, POLLIN, 0};
         if (poll(&p, 1, 1000) <= 0) break;
         uint8_t buf[600];
-        const ssize_t n = recv(rx, buf, sizeof buf, 0);
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t n = recvfrom(rx, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
         ASSERT_GT(n, 15);
         if (buf[1] != 0) continue;  // our own broadcast coming back
+        // A reply leaves from the address it names (element 0, first octet first).
+        ASSERT_GE(n, 21);
+        ASSERT_EQ(buf[15], 0);
+        ASSERT_EQ(buf[16], 4);
+        EXPECT_EQ(std::memcmp(&from.sin_addr, buf + 17, 4), 0);
         std::vector<std::string> v;
         for (size_t off = 15; off + 2 <= size_t(n) && buf[off] != 0xFF && off + 2 + buf[off + 1] <= size_t(n);
              off += 2 + buf[off + 1])
@@ -363,6 +371,32 @@ TEST(SimWorld, ExtendersAnswerDiscoveryOverUdp)
     EXPECT_EQ(state.size(), 2u);
     EXPECT_EQ(state["00:B0:52:10:00:05"], "Not Configured");
     EXPECT_EQ(state["00:B0:52:10:00:06"], "Configured");
+}
+
+// The state directory holds every adapter's keys and the SOAP log the Wi-Fi
+// passphrases: only the simulator's user may read them.
+TEST(SimWorld, StateIsForTheSimulatorsUserOnly)
+{
+    RUN_IN_WORLD(Net("demo.net") + "\n[device soapy]\nmac = 00:B0:52:10:00:0A\nversion = INT6400-MAC-4-3-4309\n"
+                                   "ip = 192.168.77.50\nsoap = yes\n");
+    const std::string dir = std::getenv("PLX_STATE_DIR");
+    struct stat st{};
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
+    // Blocks are written at start; wait for the first few.
+    std::vector<std::string> files;
+    for (int i = 0; i < 300 && files.size() < 3; ++i) {
+        files.clear();
+        for (const char* name : {"00B052100001.block", "00B05210000A.block", "soap-requests.log"})
+            if (::access((dir + "/" + name).c_str(), F_OK) == 0)
+                files.push_back(dir + "/" + name);
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(files.size(), 3u);
+    for (const std::string& f : files) {
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << f;
+    }
 }
 
 }  // namespace

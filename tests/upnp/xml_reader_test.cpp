@@ -2,6 +2,7 @@
 // look-ups, and the limits that keep hostile input bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "backend/upnp/xml_reader.h"
@@ -111,6 +112,32 @@ TEST(XmlReader, EntitiesDecodeInClosedTextAndValuesOnly)
     EXPECT_EQ(XmlDecodeEntities("A&AMP;B &lt;&Gt; &apos;&quot;"), "A&B <> '\"");
     // Unknown references and lone ampersands stay as written.
     EXPECT_EQ(XmlDecodeEntities("AT&T &nbsp; &#38; &;"), "AT&T &nbsp; &#38; &;");
+}
+
+// A hostile description: ~300 KB of texts and values full of unknown references,
+// terminal escape sequences among them. What Plexard prints about it stays a
+// few escaped lines; the texts themselves are kept as written.
+TEST(XmlReader, UnknownReferencesFromTheNetworkPrintFewEscapedLines)
+{
+    std::string body = "<root>";
+    for (int i = 0; i < 10000; ++i)
+        body += "<e v='&\x1b[2J;'>&\x1b]0;pwned\x07;&x;&\x9b" "31m;</e>";
+    body += "</root>";
+    ASSERT_GT(body.size(), 300000u);
+    ::testing::internal::CaptureStdout();
+    const XmlHandle top = XmlParse(body);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(XmlIsEmpty(top));
+    const XmlHandle e = XmlChild(XmlChild(top, "root"), "e");
+    ASSERT_FALSE(XmlIsEmpty(e));
+    EXPECT_EQ(e->texts.at(0), "&\x1b]0;pwned\x07;&x;&\x9b" "31m;");
+    EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 40);
+    for (const char c : printed) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_TRUE(c == '\n' || (b >= 0x20 && b < 0x7F)) << "byte " << int(b) << " printed raw";
+        if (c != '\n' && (b < 0x20 || b >= 0x7F))
+            break;
+    }
 }
 
 TEST(XmlReader, ClearTagsKeepTheirContent)
