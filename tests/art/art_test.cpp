@@ -1,13 +1,16 @@
 // The pictures the GUI names: every one is drawn, at its size, with alpha; the two that are compiled
 // in load from the resources.
 
+#include "embedded_images.h"
+
 #include <QColor>
-#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+QString windowIconPath(); // resource_user.cpp
 
 namespace {
 
@@ -109,19 +112,21 @@ TEST(ArtFiles, LampStateAndWaitingFramesAreVisible)
     }
 }
 
-TEST(ArtResources, EmbeddedPicturesLoad)
+TEST(ArtResources, EmbeddedPicturesLoadThroughAStaticLibrary)
 {
+    EXPECT_TRUE(art::embeddedImagesPresent());
     const struct {
-        const char *path;
+        QString path;
         QSize size;
-    } cases[] = {{":/res/Pict/PLC.png", {64, 64}}, {":/res/tri_s.png", {8, 8}}};
+    } cases[] = {{windowIconPath(), {64, 64}}, {QString::fromLatin1(art::kTooltipBulletResource), {8, 8}}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.path);
-        ASSERT_TRUE(QFileInfo::exists(QString::fromLatin1(c.path)));
-        const QImage img(QString::fromLatin1(c.path));
+        SCOPED_TRACE(c.path.toStdString());
+        const QImage img(c.path);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), c.size);
     }
+    EXPECT_EQ(windowIconPath(), QStringLiteral(":/res/Pict/PLC.png"));
+    EXPECT_EQ(QString::fromLatin1(art::kTooltipBulletResource), QStringLiteral(":/res/tri_s.png"));
 }
 
 } // namespace
