@@ -1,15 +1,20 @@
 #include "main_widget.h"
 
 #include "assets.h"
+#include "device_actions.h"
+#include "device_widget.h"
 #include "gui_state.h"
 #include "language.h"
 #include "map_logic.h"
+#include "password_file.h"
 #include "pipe_client.h"
 #include "ui_main_widget.h"
 std::string PipeBackendNetworkAccessProblem();
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMenu>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLibrary>
@@ -181,11 +186,14 @@ void MainWidget::vScanNotify(int step)
         return;
     setMapVisible(true);
     updateMap();
+    vRecordNewDevices();
     // What the backend cannot see is said where the user looks for their devices.
     backendProblem_ = QString::fromStdString(PipeBackendNetworkAccessProblem());
     fillInformation(map::kNothing);
     g.lastHoveredSlot = map::kNothing;
     g.busy = 0;
+    if (screenshotFile_.isEmpty())
+        unconfiguredWirelessCheck();
     slot_stopAnimation();
     setCursor(Qt::ArrowCursor);
     setFocus();
@@ -455,10 +463,155 @@ void MainWidget::mouseMoveEvent(QMouseEvent* event)
 
 void MainWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (Gui().busy)
+    GuiState& g = Gui();
+    if (g.busy)
         return;
-    QVimboBaseWidget::mousePressEvent(event);
+    g.hoveredSlot = map::HitTest(event->position().toPoint(), g.deviceCount, g.currentPage);
+    const bool right = event->button() == Qt::RightButton;
+    if (!right && event->button() != Qt::LeftButton)
+        return;
+    if (!actions::PressOpensMenu(right, g.hoveredSlot, &g.clickToggle))
+        return;
+    fillInformation(g.hoveredSlot);
+    g.lastHoveredSlot = g.hoveredSlot;
+    openMenu(g.hoveredSlot, event->globalPosition().toPoint());
+    event->accept();
 }
+
+void MainWidget::openMenu(int hovered, QPoint globalPos)
+{
+    GuiState& g = Gui();
+    const std::vector<actions::MenuEntry> entries = actions::MenuFor(hovered, g.currentPage, g.deviceCount, g.devices);
+    if (entries.empty())
+        return;
+    const int index = hovered >= 0 && hovered <= 3 ? map::SlotIndex(hovered, g.currentPage) : 0;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("DeviceMenu"));
+    const QIcon icon(AssetPath(QStringLiteral("res/green.png")));
+    for (const actions::MenuEntry& e : entries) {
+        const bool fixed = e.entry != actions::Entry::Storage && e.entry != actions::Entry::Web;
+        QAction* a = menu.addAction(icon, fixed ? tr(e.text.toLatin1().constData()) : e.text);
+        a->setData(static_cast<int>(e.entry));
+    }
+    QAction* chosen = menu.exec(globalPos);
+    if (!chosen)
+        return;
+    const auto entry = static_cast<actions::Entry>(chosen->data().toInt());
+    const QString text = chosen->text();
+    switch (entry) {
+    case actions::Entry::Security:
+        g.hoveredSlot = map::kNothing;
+        openSecurityWizard();
+        vMainRefresh();
+        break;
+    case actions::Entry::Qos:
+        g.hoveredSlot = map::kNothing;
+        openQosWizard();
+        vMainRefresh();
+        break;
+    case actions::Entry::Wireless:
+        g.selectedDevice = index;
+        openWirelessWizard();
+        vMainRefresh();
+        break;
+    case actions::Entry::DeviceName: renameFlow(index); break;
+    case actions::Entry::Led: ledFlow(index, g.devices[index].led == 0); break;
+    case actions::Entry::FactoryReset: factoryResetFlow(index); break;
+    case actions::Entry::Storage:
+        if (const QUrl url = actions::StorageUrl(text, QString::fromLatin1(g.devices[index].ip_text)); url.isValid())
+            QDesktopServices::openUrl(url);
+        break;
+    case actions::Entry::Web: QDesktopServices::openUrl(QUrl(text)); break;
+    }
+}
+
+namespace {
+
+bool AskOkCancel(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, MainWidget::tr("ORBANEX Lineview"), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+}  // namespace
+
+void MainWidget::renameFlow(int index)
+{
+    if (AskOkCancel(this, tr("Connectivity will be temporarily lost if you continue with this setting\n\n Click OK to proceed"))) {
+        DEVICEWIDGET dialog(index, this);
+        dialog.exec();
+    }
+    vMainRefresh();
+}
+
+void MainWidget::ledFlow(int index, bool on)
+{
+    if (!AskOkCancel(this, tr("Connectivity will be temporarily lost if you continue with this setting\n Click OK to proceed"))) {
+        setCursor(Qt::ArrowCursor);
+        vMainRefresh();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    const DeviceRecord r = Gui().devices[index];
+    const bool ok = bPipeSetLed(r.mac, actions::LedCode(on, r.chip_class));
+    const actions::Wait w = actions::WaitFor(actions::Action::Led, r.model);
+    if (w.pauseMs)
+        PauseMs(w.pauseMs);
+    if (w.reloadExtender)
+        bPipeReloadExtender(r.mac_text);
+    if (w.ledByParameters)
+        bPipeSetLedByParameters(r.mac, on ? 1 : 0, r.chip_class);
+    ShowWaitingWindow(this, w.pendingMs);
+    QMessageBox::information(this, tr("Information"),
+                             !ok ? tr("LED Setting has failed.")
+                                 : on ? tr("LED has been turned on.") : tr("LED has been turned off."));
+    vMainRefresh();
+}
+
+void MainWidget::factoryResetFlow(int index)
+{
+    const DeviceRecord r = Gui().devices[index];
+    const QString mac = QString::fromLatin1(r.mac_text, static_cast<qsizetype>(strnlen(r.mac_text, sizeof r.mac_text)));
+    if (!AskOkCancel(this, tr("The configuration of device(%1) will be restored to the default setting and the existing "
+                              "Powerline connection to this local device will be dropped. Click OK to proceed")
+                               .arg(mac))) {
+        vMainRefresh();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    const actions::Wait w = actions::WaitFor(actions::Action::FactoryReset, r.model);
+    const bool ok = bPipeFactoryReset(r.mac);
+    if (ok && std::strncmp(r.model, "KLBW", 4) == 0)
+        vSetWirelessConfig(r.mac_text, "TRUE");
+    ShowWaitingWindow(this, w.pendingMs);
+    QMessageBox::information(this, tr("Information"),
+                             ok ? tr("Device is reset to the factory default") : tr("Factory reset has failed"));
+    vMainRefresh();
+}
+
+void MainWidget::unconfiguredWirelessCheck()
+{
+    GuiState& g = Gui();
+    slot_stopAnimation();
+    setCursor(Qt::ArrowCursor);
+    g.configureRequested = 0;
+    // Every unconfigured extender is asked about, not only the first four.
+    for (int index : actions::UnconfiguredWireless(g.deviceCount, g.devices)) {
+        g.selectedDevice = index;
+        if (!bCheckDeviceNeedCFG(index))
+            continue;
+        WIRELESSQUERYWIDGET question([this] { openWirelessWizard(); }, this);
+        question.exec();
+    }
+    if (g.configureRequested)
+        vMainRefresh();
+}
+
+void MainWidget::openSecurityWizard() {}
+void MainWidget::openQosWizard() {}
+void MainWidget::openWirelessWizard() {}
+
+void MainWidget::writeDeviceList() {}
 
 void MainWidget::keyPressEvent(QKeyEvent* event)
 {
@@ -467,6 +620,10 @@ void MainWidget::keyPressEvent(QKeyEvent* event)
             return;   // never while the worker uses the connection
         endBackend();
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_P && event->modifiers() == (Qt::ControlModifier | Qt::AltModifier)) {
+        writeDeviceList();
         return;
     }
     QVimboBaseWidget::keyPressEvent(event);

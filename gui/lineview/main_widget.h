@@ -78,6 +78,17 @@ private:
     bool askAfterUnreachable(const QString& cause);
     void endBackend();
 
+    // Device actions from the map's menu.
+    void openMenu(int hovered, QPoint globalPos);
+    void renameFlow(int index);
+    void ledFlow(int index, bool on);
+    void factoryResetFlow(int index);
+    void openSecurityWizard();
+    void openQosWizard();
+    void openWirelessWizard();
+    void unconfiguredWirelessCheck();
+    void writeDeviceList();
+
     std::unique_ptr<Ui::MainWidget> ui_;
     MainPrgrssThread* thread_ = nullptr;
     LocalSocket* socket_ = nullptr;

@@ -158,7 +158,9 @@ void Kill(pid_t pid)
     ::waitpid(pid, nullptr, 0);
 }
 
-TEST(SingleInstance, AHolderBlocksAndAKilledOneDoesNot)
+// One test: the guard is one per user on the whole machine, so its cases must
+// not run beside each other.
+TEST(SingleInstance, AHolderBlocksAKilledOneDoesNotAndASecondProgramEndsSilently)
 {
     const pid_t first = HolderChild();
     ASSERT_GT(first, 0);
@@ -171,10 +173,7 @@ TEST(SingleInstance, AHolderBlocksAndAKilledOneDoesNot)
         SingleInstance third;
         EXPECT_TRUE(third.acquire());
     }
-}
 
-TEST(SingleInstance, SecondProgramEndsSilentlyWithZero)
-{
     for (bool killedFirst : {false, true}) {
         SCOPED_TRACE(killedFirst);
         pid_t holder = HolderChild();

@@ -1,0 +1,154 @@
+// What a click on the map offers, and what each device action waits for.
+#include "device_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+DeviceRecord Record(const char* model, uint8_t chipClass = CHIP_CLASS_6400_OLD)
+{
+    DeviceRecord r{};
+    std::strncpy(r.model, model, sizeof r.model - 1);
+    r.chip_class = chipClass;
+    r.led = 1;
+    return r;
+}
+
+std::string Names(const std::vector<actions::MenuEntry>& menu)
+{
+    std::string s;
+    for (const auto& e : menu)
+        s += (s.empty() ? "" : "|") + e.text.toStdString();
+    return s;
+}
+
+TEST(DeviceMenu, EntriesByDeviceAndPlace)
+{
+    DeviceRecord t[PIPE_MAX_DEVICES] = {};
+    t[0] = Record("KLB6100", CHIP_CLASS_7400);
+    t[1] = Record("KLB6162", CHIP_CLASS_7420);
+    t[2] = Record("--");
+    t[3] = Record("KLU4151");
+    std::strcpy(t[3].ip_text, "192.168.77.51");
+    std::strcpy(t[3].storage_path, "\\\\STUDY\\USB_Storage\\Photos");
+    t[4] = Record("KLB3710");
+    t[4].third_token_01 = 1;
+    t[5] = Record("KLBW4100v2");
+    t[5].led = 0;
+
+    struct Case {
+        int hovered, page;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {100, 1, ""},
+        {-1, 1, "Security|QoS(Quality of Service)"},
+        {4, 1, "Security|QoS(Quality of Service)"},
+        {2, 1, "Security|QoS(Quality of Service)"},   // an unknown device: the network menu
+        {0, 1, "Device Name|Turn LED off|Security|QoS(Quality of Service)|Factory Reset"},
+        {1, 1, "Device Name|Turn LED off|Security|Factory Reset"},   // class 32: no QoS
+        {3, 1,
+         "Device Name|Turn LED off|Security|QoS(Quality of Service)|\\\\STUDY\\Photos|Factory Reset|"
+         "http://192.168.77.51"},
+        {1, 2, ""},   // excluded (third token 01): no menu at all
+        {2, 2, "Device Name|Turn LED on|Security|QoS(Quality of Service)|Wireless Configuration|Factory Reset"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(actions::MenuFor(c.hovered, c.page, 6, t)), c.menu) << c.hovered << " page " << c.page;
+
+    EXPECT_EQ(Names(actions::MenuFor(-1, 1, 0, t)), "");   // no device: no menu
+
+    // Only classes 3 and 32 in the network: no QoS; only routers: nothing.
+    DeviceRecord noQos[2] = {Record("KLB6162", CHIP_CLASS_7420), Record("KLB4100", CHIP_CLASS_6400_45)};
+    EXPECT_EQ(Names(actions::MenuFor(-1, 1, 2, noQos)), "Security");
+    DeviceRecord routers[1] = {Record("Router")};
+    EXPECT_EQ(Names(actions::MenuFor(-1, 1, 1, routers)), "");
+}
+
+TEST(DeviceMenu, LeftClicksOnEmptySpaceOpenEverySecondTime)
+{
+    uint8_t toggle = 0;
+    std::string opened;
+    for (int i = 0; i < 4; ++i)
+        opened += actions::PressOpensMenu(false, -1, &toggle) ? 'y' : 'n';
+    EXPECT_EQ(opened, "ynyn");
+    EXPECT_TRUE(actions::PressOpensMenu(false, 2, &toggle));
+    EXPECT_FALSE(actions::PressOpensMenu(false, 100, &toggle));
+    EXPECT_EQ(toggle, 0);
+    EXPECT_TRUE(actions::PressOpensMenu(true, -1, &toggle));
+    EXPECT_FALSE(actions::PressOpensMenu(true, 100, &toggle));
+}
+
+TEST(DeviceActions, WaitsAndPausesByModel)
+{
+    using actions::Action;
+    struct Case {
+        const char* model;
+        Action action;
+        int pause;
+        bool reload, byParams;
+        int pending;
+    };
+    const Case cases[] = {
+        {"KLBW4100v2", Action::Rename, 3000, false, false, 60000},
+        {"KWX6100", Action::Led, 3000, false, false, 5000},
+        {"KWX6100", Action::FactoryReset, 0, false, false, 60000},
+        {"KLBW4100", Action::Rename, 3000, true, false, 45000},
+        {"KLBW4100", Action::Led, 3000, true, false, 45000},
+        {"KLBW4100", Action::FactoryReset, 0, false, false, 45000},
+        {"KLBW9", Action::Rename, 3000, true, false, 45000},   // rename and reset: any KLBW
+        {"KLBW9", Action::Led, 0, false, false, 5000},
+        {"KLU4151", Action::Rename, 3000, true, false, 25000},
+        {"KLU4151", Action::FactoryReset, 0, false, false, 120000},
+        {"KLB3710", Action::Led, 5000, false, true, 5000},
+        {"KLB3710", Action::Rename, 0, false, false, 5000},
+        {"KLB6100", Action::Led, 0, false, false, 5000},
+    };
+    for (const Case& c : cases) {
+        char model[16] = {};
+        std::strcpy(model, c.model);
+        const actions::Wait w = actions::WaitFor(c.action, model);
+        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(static_cast<int>(c.action)));
+        EXPECT_EQ(w.pauseMs, c.pause);
+        EXPECT_EQ(w.reloadExtender, c.reload);
+        EXPECT_EQ(w.ledByParameters, c.byParams);
+        EXPECT_EQ(w.pendingMs, c.pending);
+    }
+}
+
+TEST(DeviceActions, LedCodeByChipClass)
+{
+    EXPECT_EQ(actions::LedCode(true, CHIP_CLASS_7420), 3);
+    EXPECT_EQ(actions::LedCode(false, CHIP_CLASS_7420), 2);
+    EXPECT_EQ(actions::LedCode(true, CHIP_CLASS_7400), 3);
+    EXPECT_EQ(actions::LedCode(true, CHIP_CLASS_6400_42), 5);
+    EXPECT_EQ(actions::LedCode(false, CHIP_CLASS_6400_45), 0);
+}
+
+TEST(DeviceActions, StoragePathsBecomeSmbAddresses)
+{
+    EXPECT_EQ(actions::StorageUrl("\\\\STUDY\\Photos").toString().toStdString(), "smb://study/Photos");
+    EXPECT_EQ(actions::StorageUrl("\\\\192.168.77.51\\share\\dir").toString().toStdString(),
+              "smb://192.168.77.51/share/dir");
+    EXPECT_FALSE(actions::StorageUrl("Photos").isValid());
+    EXPECT_EQ(actions::StorageUrl("Photos", "192.168.77.51").toString().toStdString(), "smb://192.168.77.51/Photos");
+    EXPECT_FALSE(actions::StorageUrl("\\\\").isValid());
+}
+
+TEST(DeviceActions, EveryUnconfiguredExtenderIsFound)
+{
+    DeviceRecord t[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        t[i] = Record(i % 2 ? "KWX6100" : "KLBW4100v2");
+        t[i].not_configured = 1;
+    }
+    t[2].not_configured = 0;
+    t[3] = Record("KLB6100");
+    t[3].not_configured = 1;
+    EXPECT_EQ(actions::UnconfiguredWireless(6, t), (std::vector<int>{0, 1, 4, 5}));
+}
+
+}  // namespace
