@@ -10,13 +10,103 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QMenu>
+#include <QTimer>
+
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
+
+// Answers the modal windows a flow opens, one step per window in order: each
+// step waits until a popup or modal window of its class is up, then acts on it.
+// Windows no step waits for (the waiting window) are left to themselves.
+class ModalScript {
+public:
+    using Act = std::function<void(QWidget*)>;
+    ModalScript& then(const char* className, Act act)
+    {
+        steps_.push_back({className, std::move(act)});
+        return *this;
+    }
+    ModalScript()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (steps_.empty())
+                return;
+            QWidget* w = QApplication::activePopupWidget();
+            if (!w)
+                w = QApplication::activeModalWidget();
+            if (!w || !w->inherits(steps_.front().className))
+                return;
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            step.act(w);
+        });
+        timer_.start(10);
+    }
+    bool done() const { return steps_.empty(); }
+
+    // Acts that let the step return before the window's handlers run (they may
+    // open windows of their own, which this script must then see).
+    static Act Click(const char* objectName)
+    {
+        return [name = QString(objectName)](QWidget* w) {
+            auto* b = w->findChild<QAbstractButton*>(name);
+            ASSERT_NE(b, nullptr) << name.toStdString();
+            QTimer::singleShot(0, b, &QAbstractButton::click);
+        };
+    }
+    static Act Button(const char* text, QString* seenText = nullptr)
+    {
+        return [t = QString(text), seenText](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            if (seenText)
+                *seenText = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove('&') == t) {
+                    QTimer::singleShot(0, b, &QAbstractButton::click);
+                    return;
+                }
+            ADD_FAILURE() << "no button " << t.toStdString() << " in " << box->text().toStdString();
+        };
+    }
+    static Act MenuEntry(const char* text, QStringList* entries = nullptr)
+    {
+        return [t = QString(text), entries](QWidget* w) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            ASSERT_NE(menu, nullptr);
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (entries)
+                    *entries << a->text();
+                if (a->text() == t)
+                    chosen = a;
+            }
+            ASSERT_NE(chosen, nullptr) << t.toStdString();
+            QTimer::singleShot(0, menu, [menu, chosen] {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+        };
+    }
+
+private:
+    struct Step {
+        const char* className;
+        Act act;
+    };
+    std::deque<Step> steps_;
+    QTimer timer_;
+};
 
 
 inline std::string Net(const char* name) { return simworld::ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/" + name); }
@@ -35,6 +125,17 @@ protected:
         t.launchPasses = 1;
         t.launchPauseMs = 0;
         SetPipeClientTimings(t);
+        // The question about unconfigured extenders ends every refresh that
+        // finds one; tests that do not answer it themselves decline it.
+        QObject::connect(&questionCloser_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!declineWirelessQuestion_ || !w || !w->inherits("WIRELESSQUERYWIDGET") || w->property("declined").toBool())
+                return;
+            w->setProperty("declined", true);
+            ++wirelessQuestions_;
+            ModalScript::Click("WQ_NO")(w);
+        });
+        questionCloser_.start(10);
         window_ = std::make_unique<MainWidget>();
         ASSERT_FALSE(window_->startFailed());
         window_->show();
@@ -77,9 +178,21 @@ protected:
             window_->grab().save(dir + "/" + name + ".png");
     }
 
+    // A right click on the map at p (window coordinates); the script answers
+    // what opens, then the test waits for the flow's refresh to end.
+    void RightClickAndRun(QPoint p, ModalScript& script)
+    {
+        QTest::mouseClick(window_.get(), Qt::RightButton, Qt::NoModifier, p);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.done(); }, 90000));
+        WaitRefreshed();
+    }
+
     void Hover(QPoint p) { QTest::mouseMove(window_.get(), p); QTest::qWait(10); }
 
     QTemporaryDir data_;
+    QTimer questionCloser_;
+    bool declineWirelessQuestion_ = true;
+    int wirelessQuestions_ = 0;
     std::unique_ptr<MainWidget> window_;
 };
 

@@ -1,0 +1,101 @@
+// The device actions end to end: the map's menu, the dialogs and the backend's
+// work on the simulated adapters, every wait on the time seam.
+#include "lineview_world.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The adapters restart after a change; on the time seam the GUI's waits are a
+// hundredth of the real ones, so the simulated restarts are as short.
+std::string Quick(const char* net) { return Net(net) + "\n[network]\nrestart-ms = 30\n"; }
+
+const DeviceRecord* ByMac(const char* mac)
+{
+    for (int i = 0; i < Gui().deviceCount; ++i)
+        if (std::string(Gui().devices[i].mac_text) == mac)
+            return &Gui().devices[i];
+    return nullptr;
+}
+
+TEST_F(LineviewWorld, RenameThroughTheDialogShowsTheNewName)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    StartAll();
+    QString result;
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry("Device Name"))
+        .then("QMessageBox", ModalScript::Button("OK"))
+        .then("DEVICEWIDGET",
+              [](QWidget* w) {
+                  auto* edit = w->findChild<QLineEdit*>("lineEdit");
+                  EXPECT_EQ(edit->text(), "Bedroom");
+                  edit->setText("Kitchen");
+                  ModalScript::Click("okButton")(w);
+              })
+        .then("QMessageBox", ModalScript::Button("OK", &result));
+    RightClickAndRun(QPoint(325, 270), script);   // slot 2: Bedroom
+    EXPECT_EQ(result, "Device name is changed successfully");
+    ASSERT_EQ(Gui().deviceCount, 6);
+    EXPECT_TRUE(Text("RemoteDeviceName2").contains(" Kitchen ")) << Text("RemoteDeviceName2").toStdString();
+    ASSERT_NE(ByMac("00:B0:52:10:00:03"), nullptr);
+    EXPECT_STREQ(ByMac("00:B0:52:10:00:03")->name, "Kitchen");
+}
+
+TEST_F(LineviewWorld, EmptyNameIsRefusedWithTheDialogLeftOpen)
+{
+    RUN_IN_WORLD(Quick("single.net"));
+    StartAll();
+    QString error;
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry("Device Name"))
+        .then("QMessageBox", ModalScript::Button("OK"))
+        .then("DEVICEWIDGET",
+              [](QWidget* w) {
+                  w->findChild<QLineEdit*>("lineEdit")->clear();
+                  ModalScript::Click("okButton")(w);
+              })
+        .then("QMessageBox", ModalScript::Button("OK", &error))
+        .then("DEVICEWIDGET", [](QWidget* w) {
+            // Still open, its controls usable again: cancel sends nothing.
+            EXPECT_TRUE(w->findChild<QLineEdit*>("lineEdit")->isEnabled());
+            EXPECT_TRUE(w->findChild<QAbstractButton*>("okButton")->isEnabled());
+            ModalScript::Click("cancelButton")(w);
+        });
+    RightClickAndRun(QPoint(140, 110), script);   // the local device
+    EXPECT_EQ(error, "The device name entered is invalid.");
+    EXPECT_STREQ(Gui().devices[0].name, "Alone");
+}
+
+TEST_F(LineviewWorld, LedOffOnA7420FamilyAdapter)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    StartAll();
+    ASSERT_EQ(Gui().devices[1].chip_class, CHIP_CLASS_7420);
+    ASSERT_EQ(Gui().devices[1].led, 1);
+    QString result;
+    QStringList entries;
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry("Turn LED off", &entries))
+        .then("QMessageBox", ModalScript::Button("OK"))
+        .then("QMessageBox", ModalScript::Button("OK", &result));
+    RightClickAndRun(QPoint(485, 270), script);   // slot 1: the KLB6162
+    EXPECT_FALSE(entries.contains("QoS(Quality of Service)"));
+    EXPECT_EQ(result, "LED has been turned off.");
+    ASSERT_NE(ByMac("00:B0:52:10:00:02"), nullptr);
+    EXPECT_EQ(ByMac("00:B0:52:10:00:02")->led, 0);
+    EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLB6162-OFF-L.png");
+}
+
+TEST_F(LineviewWorld, ExcludedDeviceOffersNoMenu)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    StartAll();
+    ASSERT_EQ(Gui().devices[3].third_token_01, 1);   // the garage adapter
+    QTest::mouseClick(window_.get(), Qt::RightButton, Qt::NoModifier, QPoint(165, 270));
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Gui().busy, 0);
+}
+
+}  // namespace
