@@ -145,6 +145,8 @@ void WirelessWidget::vSlotSecTypeHdl(int index)
     const bool wpa = index >= wls::kWpaWpa2 && index <= wls::kWpa;
     ui_->WLS_SSID_Passphrase_Lable->setVisible(wpa);
     ui_->WLS_SSID_Passphrase_LEdit->setVisible(wpa);
+    // The group closes up over the hidden passphrase row.
+    ui_->WLS_SettingGroup->setFixedHeight(wpa ? 112 : 84);
     ui_->wWEP->setVisible(index == wls::kWep);
 }
 
