@@ -11,6 +11,7 @@
 #include "backend/engine/settings.h"
 #include "backend/scan.h"
 #include "backend/wireless/extender.h"
+#include "common/text_rules.h"
 
 #include <openssl/crypto.h>
 
@@ -54,6 +55,20 @@ private:
     bool valid_ = false;
 };
 
+// Where a key may go: a local install only to the local adapter of the last
+// scan (the message always reaches that adapter, whatever MAC was named), a
+// remote one only to a device of that scan other than it.
+bool KeyTargetKnown(bool remote, const uint8_t mac[6])
+{
+    const DeviceTable& table = scan::LastDeviceTable();
+    if (table.count == 0 || table.devices[0].location != 0)
+        return false;
+    const bool isLocal = std::memcmp(table.devices[0].mac, mac, 6) == 0;
+    if (!remote)
+        return isLocal;
+    return !isLocal && scan::FindScannedDevice(mac) != nullptr;
+}
+
 }  // namespace
 
 uint32_t HandleSetDeviceName(const pipe_command& request, std::span<uint8_t>)
@@ -68,6 +83,12 @@ uint32_t HandleSetDeviceName(const pipe_command& request, std::span<uint8_t>)
 
 uint32_t HandleSetNetworkKey(const pipe_command& request, std::span<uint8_t>)
 {
+    // The rule the password check applies: a key from any other text would
+    // split the network from every tool that refuses it.
+    if (textrules::NetworkPasswordProblem(FieldText(request.network_password)) != textrules::PasswordProblem::None)
+        return PIPE_STATUS_FAILED;
+    if (!KeyTargetKnown(request.remote != 0, request.mac))
+        return PIPE_STATUS_FAILED;
     const KeyHolder nmk(DeriveNetworkKey(FieldText(request.network_password)));
     const KeyHolder dak(DeriveDeviceKey(FieldText(request.device_password)));
     if (!nmk.valid() || !dak.valid())
@@ -78,6 +99,9 @@ uint32_t HandleSetNetworkKey(const pipe_command& request, std::span<uint8_t>)
 uint32_t HandleSetQos(const pipe_command& request, std::span<uint8_t>)
 {
     InstallExtenderCommandsOnce();
+    // Without a scan there is no device to write to: nothing stored is no success.
+    if (scan::LastDeviceTable().count == 0)
+        return PIPE_STATUS_FAILED;
     return StatusOf(engine::SetPriorities(scan::LastDeviceList(), request.qos));
 }
 
@@ -102,6 +126,8 @@ uint32_t HandleLedByParameters(const pipe_command& request, std::span<uint8_t>)
 
 uint32_t HandleSetDeviceKey(const pipe_command& request, std::span<uint8_t>)
 {
+    if (!KeyTargetKnown(true, request.mac))
+        return PIPE_STATUS_FAILED;
     const KeyHolder dak(DeriveDeviceKey(FieldText(request.device_password)));
     if (!dak.valid())
         return PIPE_STATUS_FAILED;

@@ -6,6 +6,7 @@
 #include "backend/scan.h"
 #include "backend/wireless/flows.h"
 #include "backend/wireless/soap_transport.h"
+#include "common/text_rules.h"
 
 #include <cstddef>
 #include <cstring>
@@ -92,10 +93,11 @@ uint32_t HandleGetWireless(const pipe_command& request, std::span<uint8_t> reply
 {
     StartSoapBudget();
     WirelessReadBlock block;
-    flows::ReadWireless(FieldText(request.host), &block);
-    if (Fits<WirelessReadBlock>(reply, offsetof(PipeReplyWireless, block)))
+    // A device that did not answer is a failed read, not a block of blank settings.
+    const int result = flows::ReadWireless(FieldText(request.host), &block);
+    if (result == 1 && Fits<WirelessReadBlock>(reply, offsetof(PipeReplyWireless, block)))
         std::memcpy(reply.data() + offsetof(PipeReplyWireless, block), &block, sizeof block);
-    return PIPE_STATUS_OK;   // a silent device gives an empty block, not a failure
+    return StatusOf(result);
 }
 
 uint32_t HandleUsbTypes(const pipe_command& request, std::span<uint8_t> reply)
@@ -120,6 +122,9 @@ uint32_t HandleWirelessWep(const pipe_command& request, std::span<uint8_t>)
 
 uint32_t HandleWirelessWpa(const pipe_command& request, std::span<uint8_t>)
 {
+    // The field may be full: 64 hexadecimal digits travel without a terminator.
+    if (!textrules::WpaPassphraseOk(FieldText(request.wireless.wpa_passphrase)))
+        return PIPE_STATUS_FAILED;
     return Write(flows::WirelessWrite::Wpa, request);
 }
 

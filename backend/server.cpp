@@ -4,10 +4,25 @@
 #include "platform/local_socket.h"
 
 #include <QThread>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <span>
 
 bool connectionTaken = false;
+
+namespace {
+
+// Whether the client of a connection has closed its end: its reader may not
+// have said so yet when many clients come and go at once.
+bool PeerGone(const LocalSocket& socket)
+{
+    pollfd p {socket.handle(), POLLIN, 0};
+    return socket.isOpen() && ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+}  // namespace
 
 Server::Server(QObject* parent)
     : QObject(parent), server_(new LocalServer(this)), replyBuffer_(PIPE_MAX_REPLY_SIZE)
@@ -29,20 +44,52 @@ bool Server::start(const std::string& path, std::string* error)
 void Server::close()
 {
     server_->close();
+    for (const QPointer<LocalSocket>& socket : sockets_)
+        if (socket)
+            socket->slot_discn();
 }
 
 void Server::setConnectID()
 {
-    if (connectionTaken && socket_) {
-        socket_->slot_discn();
-        // Later, not now: this may run while a record of that connection is
-        // still being delivered further up the stack.
-        socket_->deleteLater();
-    }
+    // A new client never retires another one: a GUI's connection and the
+    // command-line clients beside it are all served.
     connectionTaken = true;
-    socket_ = server_->socket();
-    if (socket_)
-        connect(socket_, &LocalSocket::readyRead, this, &Server::recvData);
+    LocalSocket* socket = server_->socket();
+    if (socket == nullptr)
+        return;
+    sockets_.erase(std::remove_if(sockets_.begin(), sockets_.end(),
+                                  [](const QPointer<LocalSocket>& s) { return !s || !s->isOpen(); }),
+                   sockets_.end());
+    if (sockets_.size() >= MAX_CLIENTS) {
+        const std::vector<QPointer<LocalSocket>> all = sockets_;
+        for (const QPointer<LocalSocket>& s : all)
+            if (s && PeerGone(*s))
+                retire(s);
+    }
+    if (sockets_.size() >= MAX_CLIENTS) {
+        std::fprintf(stderr, "Plexard: %zu clients are connected; closed a new one\n", sockets_.size());
+        retire(socket);
+        return;
+    }
+    sockets_.push_back(socket);
+    connect(socket, &LocalSocket::readyRead, this, &Server::recvData);
+    connect(socket, &LocalSocket::disconnected, this, &Server::retireSender);
+}
+
+void Server::retireSender()
+{
+    retire(qobject_cast<LocalSocket*>(sender()));
+}
+
+void Server::retire(LocalSocket* socket)
+{
+    if (socket == nullptr)
+        return;
+    socket->slot_discn();
+    // Later, not now: this may run while a record of that connection is still
+    // being delivered further up the stack.
+    socket->deleteLater();
+    sockets_.erase(std::remove(sockets_.begin(), sockets_.end(), socket), sockets_.end());
 }
 
 void Server::recvData(pipe_command record)
@@ -89,7 +136,11 @@ void Server::dispatch(const pipe_command& record, LocalSocket* origin)
     // client ever receives this reply in its place.
     if (!from || !from->isOpen())
         return;
-    // A timed-out or failed write loses the reply; the client's own bound handles it.
-    platform::SendRecord(from->handle(), reply.data(), reply.size(), options_.replyTimeoutMs,
-                         options_.stopFd);
+    // A timed-out or failed write loses the reply; the client's own bound handles
+    // it. A client that does not take its reply within the bound is retired, so
+    // that the requests it queued do not hold up the other clients.
+    const platform::IoResult sent = platform::SendRecord(from->handle(), reply.data(), reply.size(),
+                                                         options_.replyTimeoutMs, options_.stopFd);
+    if (sent != platform::IoResult::Ok && sent != platform::IoResult::Stopped)
+        retire(from);
 }

@@ -1,5 +1,7 @@
-// Plexard's server object: owns the pipe server, takes each new client as the
-// current connection and runs every request it receives through its handler.
+// Plexard's server object: owns the pipe server, serves every connected client
+// (a GUI's long-lived connection and command-line clients beside it) and runs
+// every request it receives through its handler, one at a time, in the order
+// the requests arrived; each reply goes to the connection that asked.
 #pragma once
 
 #include "backend/pipe/localserver.h"
@@ -10,7 +12,7 @@
 #include <string>
 #include <vector>
 
-// Set once a client connection has been taken; the next one retires it.
+// Set once a client connection has been taken.
 extern bool connectionTaken;
 
 class Server : public QObject {
@@ -21,6 +23,11 @@ public:
         int dispatchDelayMs = 0;      // test seam: hold each command as a slow operation would
         int stopFd = -1;              // an event that ends a pending reply write at once (shutdown)
     };
+
+    // Connections served at once, at most; one more is closed at once. Far
+    // above a GUI and the command-line clients of a few terminals; it bounds
+    // the reader threads a runaway script could make us hold.
+    static constexpr size_t MAX_CLIENTS = 32;
 
     explicit Server(QObject* parent = nullptr);
     ~Server() override;
@@ -34,13 +41,17 @@ public:
 public slots:
     void setConnectID();
     void recvData(pipe_command record);
+    // The sending connection's client went away: it is closed and forgotten.
+    void retireSender();
 
 private:
+    void retire(LocalSocket* socket);
+
     // Runs one request and writes its reply to the connection it came from.
     void dispatch(const pipe_command& record, LocalSocket* origin);
 
     LocalServer* server_;
-    QPointer<LocalSocket> socket_;
+    std::vector<QPointer<LocalSocket>> sockets_;
     Options options_;
     // One reply buffer of the largest size, reused: a fresh 20-40 KB block per
     // reply costs page faults on every exchange.

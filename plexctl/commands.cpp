@@ -2,6 +2,7 @@
 
 #include "backend_link.h"
 #include "common/mac_text.h"
+#include "common/text_rules.h"
 #include "pipe_client.h"
 #include "scan_table.h"
 #include "secrets.h"
@@ -64,10 +65,10 @@ void PrintBlock(const uint8_t* block, const BlockField (&fields)[N], const Parse
     if (args.has("json")) {
         std::string out = "{" + jsonHead;
         bool first = jsonHead.empty();
+        // A hidden secret keeps its key, as null: the keys are the same every time.
         for (const BlockField& f : fields) {
-            if (f.secret && !showSecrets)
-                continue;
-            out += (first ? "\"" : ",\"") + std::string(f.key) + "\":" + JsonText(base + f.offset, f.width);
+            const std::string value = f.secret && !showSecrets ? "null" : JsonText(base + f.offset, f.width);
+            out += (first ? "\"" : ",\"") + std::string(f.key) + "\":" + value;
             first = false;
         }
         Out(out + "}\n");
@@ -83,18 +84,25 @@ void PrintBlock(const uint8_t* block, const BlockField (&fields)[N], const Parse
 // Argument helpers
 // ---------------------------------------------------------------------------
 
+// A network name holds at most 32 bytes on the air, whatever the characters.
 bool CheckSsid(const std::string& ssid, std::string* error)
 {
-    if (ssid.empty() || ssid.size() > 32) {
-        *error = "the SSID must have 1 to 32 characters";
+    *error = textrules::DeviceTextProblem(ssid, "SSID", 32, 32, false);
+    if (error->empty())
+        return true;
+    *error += " (an SSID has 1 to 32 characters, at most 32 bytes in UTF-8)";
+    return false;
+}
+
+// A text into its fixed field with its terminator; mayFill lets it take the
+// whole field without one (the backend reads such fields to their width).
+// Never ignored: a text that did not fit would travel empty.
+bool PutField(char* field, size_t width, const std::string& text, bool mayFill = false)
+{
+    if (text.size() > width || (text.size() == width && !mayFill) || text.find('\0') != std::string::npos)
         return false;
-    }
-    for (unsigned char c : ssid) {
-        if (c < 0x20 || c == 0x7F) {
-            *error = "the SSID may not hold control characters";
-            return false;
-        }
-    }
+    std::memset(field, 0, width);
+    std::memcpy(field, text.data(), text.size());
     return true;
 }
 
@@ -116,9 +124,11 @@ bool FillWirelessBase(const ParsedArgs& args, WirelessSettingsBlock* block, std:
         !CheckPlainText("region", region, sizeof block->region - 1, false, error))
         return false;
     std::memset(block, 0, sizeof *block);
-    PipeCopyText(block->address, sizeof block->address, address.c_str());
-    PipeCopyText(block->ssid, sizeof block->ssid, ssid.c_str());
-    PipeCopyText(block->region, sizeof block->region, region.c_str());
+    if (!PutField(block->address, sizeof block->address, address) ||
+        !PutField(block->ssid, sizeof block->ssid, ssid) || !PutField(block->region, sizeof block->region, region)) {
+        *error = "a wireless setting does not fit its field";
+        return false;
+    }
     return true;
 }
 
@@ -174,6 +184,19 @@ bool ReadPassword(const std::string& file, const char* what, Secret* password, s
 {
     SecretSource source(file);
     return source.readLine(what, password, error) && CheckPasswordLength(what, password->text(), error);
+}
+
+// A network password by the one rule the backend's password check applies.
+bool ReadNetworkPassword(const std::string& file, Secret* password, std::string* error)
+{
+    if (!ReadPassword(file, "network password", password, error))
+        return false;
+    if (textrules::NetworkPasswordProblem(password->text()) != textrules::PasswordProblem::None) {
+        *error = "the network password may hold printable ASCII characters only (no tabs or other control "
+                 "characters, nothing beyond ASCII)";
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -296,7 +319,7 @@ int RunSetKey(const ParsedArgs& args)
     if (!remote && args.has("device-password-file"))
         return Usage("--device-password-file is used only with --remote");
     Secret network, device;
-    if (!ReadPassword(args.value("network-password-file"), "network password", &network, &error))
+    if (!ReadNetworkPassword(args.value("network-password-file"), &network, &error))
         return Usage(error);
     if (remote && !ReadPassword(args.value("device-password-file"), "device password", &device, &error))
         return Usage(error);
@@ -304,6 +327,8 @@ int RunSetKey(const ParsedArgs& args)
         return rc;
     if (!bPipeSetNetworkKey(remote, mac, network.text().c_str(), device.text().c_str()))
         return ExchangeFailed("set-key", "the network key was not installed");
+    // The backend sends a local key only to the local adapter of the last scan,
+    // and refuses any other MAC: the key went where this says.
     Out(remote ? RemoteKeySent(mac) : "Network key installed on local device " + CanonicalMac(mac) + ".\n");
     return EXIT_SUCCESS_CODE;
 }
@@ -326,6 +351,9 @@ int RunQos(const ParsedArgs& args)
             return Usage("MAC rule '" + rule + "' is not MAC=PRIORITY");
         if (!CheckMac(left, r.mac, &error) || !CheckPriority(right, &r.priority, &error))
             return Usage("MAC rule '" + rule + "': " + error);
+        for (uint8_t i = 0; i < block.mac_rule_count; ++i)
+            if (std::memcmp(block.mac_rules[i].mac, r.mac, 6) == 0)
+                return Usage("MAC " + CanonicalMac(r.mac) + " has more than one rule");
         ++block.mac_rule_count;
     }
     for (const std::string& rule : portRules) {
@@ -336,6 +364,9 @@ int RunQos(const ParsedArgs& args)
             return Usage("port rule '" + rule + "' is not PORT=PRIORITY");
         if (!CheckPort(left, &port, &error) || !CheckPriority(right, &r.priority, &error))
             return Usage("port rule '" + rule + "': " + error);
+        for (uint8_t i = 0; i < block.port_rule_count; ++i)
+            if (block.port_rules[i].port == port)
+                return Usage("port " + std::to_string(port) + " has more than one rule");
         r.port_low = static_cast<uint8_t>(port & 0xFF);
         r.port_high = static_cast<uint8_t>(port >> 8);
         r.port = port;
@@ -407,6 +438,9 @@ int RunLedParams(const ParsedArgs& args)
         return Usage("--class is required (the device's chip class: 0, 1, 2, 3 or 32)");
     if (!CheckChipClass(args.value("class"), &chipClass, &error))
         return Usage(error);
+    if (chipClass == CHIP_CLASS_6400_45)
+        return Usage("chip class 3 keeps no LED setting in its parameter block; switch its LED with "
+                     "'plexctl led'");
     if (int rc = EnsureBackend())
         return rc;
     if (!bPipeSetLedByParameters(mac, on ? 1 : 0, chipClass))
@@ -465,14 +499,6 @@ int RunWirelessOpen(const ParsedArgs& args)
     return SendWireless("wireless-open", bPipeSetWirelessOpen, mac, &block);
 }
 
-bool IsWpaPassphrase(const std::string& text)
-{
-    if (text.size() >= 8 && text.size() <= 63)
-        return true;
-    std::string unused;
-    return CheckHex("passphrase", text, 64, nullptr, &unused);
-}
-
 int RunWirelessWpa(const ParsedArgs& args)
 {
     std::string error;
@@ -485,14 +511,16 @@ int RunWirelessWpa(const ParsedArgs& args)
                          : mode == "wpa-wpa2" ? "WPA-PSK/WPA2-PSK" : nullptr;
     if (modeText == nullptr)
         return Usage("--mode must be wpa, wpa2 or wpa-wpa2, not '" + mode + "'");
-    PipeCopyText(block.security_mode, sizeof block.security_mode, modeText);
+    PutField(block.security_mode, sizeof block.security_mode, modeText);
     Secret passphrase;
     SecretSource source(args.value("passphrase-file"));
     if (!source.readLine("WPA passphrase", &passphrase, &error))
         return Usage(error);
-    if (!IsWpaPassphrase(passphrase.text()))
-        return Usage("the WPA passphrase must have 8 to 63 characters or be 64 hexadecimal digits");
-    PipeCopyText(block.wpa_passphrase, sizeof block.wpa_passphrase, passphrase.text().c_str());
+    if (!textrules::WpaPassphraseOk(passphrase.text()))
+        return Usage("the WPA passphrase must have 8 to 63 printable ASCII characters or be 64 hexadecimal digits");
+    // 64 hexadecimal digits fill the field exactly, without a terminator.
+    if (!PutField(block.wpa_passphrase, sizeof block.wpa_passphrase, passphrase.text(), true))
+        return Usage("the WPA passphrase does not fit its field");
     return SendWireless("wireless-wpa", bPipeSetWirelessWpa, mac, &block);
 }
 
@@ -510,8 +538,8 @@ int RunWirelessWep(const ParsedArgs& args)
     if (length != "64" && length != "128")
         return Usage("--key-length must be 64 or 128, not '" + length + "'");
     const size_t digits = length == "64" ? 10 : 26;
-    PipeCopyText(block.wep_auth_type, sizeof block.wep_auth_type, auth == "auto" ? "Auto" : "Shared");
-    PipeCopyText(block.wep_key_length, sizeof block.wep_key_length, length.c_str());
+    PutField(block.wep_auth_type, sizeof block.wep_auth_type, auth == "auto" ? "Auto" : "Shared");
+    PutField(block.wep_key_length, sizeof block.wep_key_length, length);
 
     SecretSource source(args.value("keys-file"));
     Secret passphrase;
@@ -519,7 +547,8 @@ int RunWirelessWep(const ParsedArgs& args)
         return Usage(error);
     if (passphrase.text().size() > 32)
         return Usage("the WEP passphrase has more than 32 characters");
-    PipeCopyText(block.wep_passphrase, sizeof block.wep_passphrase, passphrase.text().c_str());
+    if (!PutField(block.wep_passphrase, sizeof block.wep_passphrase, passphrase.text()))
+        return Usage("the WEP passphrase does not fit its field");
     char* keyFields[4] = {block.wep_key1, block.wep_key2, block.wep_key3, block.wep_key4};
     for (int i = 0; i < 4; ++i) {
         Secret key;
@@ -532,7 +561,7 @@ int RunWirelessWep(const ParsedArgs& args)
         }
         if (!CheckHex("WEP key " + std::to_string(i + 1), key.text(), digits, nullptr, &error))
             return Usage(error + " for " + length + "-bit WEP");
-        PipeCopyText(keyFields[i], sizeof block.wep_key1, key.text().c_str());
+        PutField(keyFields[i], sizeof block.wep_key1, key.text());   // checked: 10 or 26 digits
     }
     return SendWireless("wireless-wep", bPipeSetWirelessWep, mac, &block);
 }
@@ -587,15 +616,17 @@ int RunSetDeviceKey(const ParsedArgs& args)
     return rc;
 }
 
-// The passphrase of the WEP generators: from the argument, or a line of standard input for "-".
+// The passphrase of the WEP generators, read like every other secret: the
+// first line of --passphrase-file, else of standard input (a prompt with echo
+// off on a terminal). Never an argument, which every user sees in ps.
 bool WepPassphrase(const ParsedArgs& args, Secret* passphrase, std::string* error)
 {
-    if (args.positional[0] == "-") {
-        SecretSource source("");
-        if (!source.readLine("WEP passphrase", passphrase, error))
-            return false;
-    } else {
-        passphrase->text() = args.positional[0];
+    SecretSource source(args.value("passphrase-file"));
+    if (!source.readLine("WEP passphrase", passphrase, error))
+        return false;
+    if (passphrase->text().empty()) {
+        *error = "the WEP passphrase is empty";
+        return false;
     }
     if (passphrase->text().size() > 32) {
         *error = "the WEP passphrase has " + std::to_string(passphrase->text().size()) +
@@ -650,10 +681,15 @@ const OptionSpec WIRELESS_ADDRESS{"address", true, false};
 const OptionSpec WIRELESS_SSID{"ssid", true, false};
 const OptionSpec WIRELESS_REGION{"region", true, false};
 
+#define WEP_PASSPHRASE_HELP \
+    "The passphrase is read from standard input (a prompt with echo off on a\n" \
+    "terminal) or from the first line of --passphrase-file, never from the\n" \
+    "command line, where other users could read it.\n"
+
 // A macro, so that the WEP and WPA help can continue it as one literal.
 #define WIRELESS_BASE_HELP \
     "  --address IPV4   the extender's IPv4 address (required)\n" \
-    "  --ssid SSID      network name, 1-32 characters (required)\n" \
+    "  --ssid SSID      network name, 1-32 characters, UTF-8 (required)\n" \
     "  --region TEXT    region text (default \"US\")\n"
 
 }  // namespace
@@ -691,9 +727,11 @@ const std::vector<Command>& Commands()
         {"rename", "MAC NAME", 2, "Give the device a name of 1-12 printable ASCII characters.",
          "A scan should have run first: the backend looks the device up in it.\n", {}, RunRename},
         {"set-key", "[--remote] MAC", 1, "Set the powerline network key from a network password.",
-         "The network password (8-64 characters) is read from standard input (a\n"
-         "prompt with echo off on a terminal) or from --network-password-file. With\n"
-         "--remote the key is installed on the remote device MAC through the local\n"
+         "The network password (8-64 printable ASCII characters) is read from\n"
+         "standard input (a prompt with echo off on a terminal) or from\n"
+         "--network-password-file. Without --remote, MAC must be the local device of\n"
+         "the last scan. With --remote the key is installed on the remote device MAC\n"
+         "(a device of the last scan) through the local\n"
          "device, which needs that device's password (printed on it), read next from\n"
          "standard input or from --device-password-file. Passwords are never taken\n"
          "from the command line, where other users could read them.\n\n"
@@ -728,8 +766,8 @@ const std::vector<Command>& Commands()
          RunWirelessWep},
         {"wireless-wpa", "MAC --address IPV4 --ssid SSID [--region TEXT] [--mode wpa|wpa2|wpa-wpa2] [--passphrase-file FILE]", 1,
          "Configure an extender's wireless side with WPA/WPA2.",
-         "The passphrase (8-63 characters or 64 hexadecimal digits) is read from\n"
-         "standard input or from --passphrase-file.\n\n"
+         "The passphrase (8-63 printable ASCII characters or 64 hexadecimal digits)\n"
+         "is read from standard input or from --passphrase-file.\n\n"
          WIRELESS_BASE_HELP
          "  --mode MODE      wpa, wpa2 (default) or wpa-wpa2\n",
          {WIRELESS_ADDRESS, WIRELESS_SSID, WIRELESS_REGION, {"mode", true, false}, {"passphrase-file", true, false}},
@@ -738,7 +776,8 @@ const std::vector<Command>& Commands()
          "A scan should have run first: the backend looks the device up in it.\n", {}, RunFactoryReset},
         {"reload", "MAC", 1, "Send the reload command to a wireless device.", "", {}, RunReload},
         {"led-params", "MAC on|off --class N", 2, "Switch a device's LED by rewriting its parameter block.",
-         "N is the device's chip class: 0, 1, 2, 3 or 32.\n", {{"class", true, false}}, RunLedParams},
+         "N is the device's chip class: 0, 1, 2 or 32 (class 3 keeps no LED setting\n"
+         "there; use 'plexctl led').\n", {{"class", true, false}}, RunLedParams},
         {"check-password", "[--password-file FILE]", 0, "Ask the backend whether a network password is acceptable.",
          "The password is read from standard input or --password-file. Exits 0 when\n"
          "it is acceptable, 1 when it is not.\n",
@@ -748,10 +787,12 @@ const std::vector<Command>& Commands()
          "The device password (8-64 characters) and then the key (32 hexadecimal\n"
          "digits) are read from standard input, or from the files given.\n",
          {{"device-password-file", true, false}, {"nmk-file", true, false}}, RunSetDeviceKey},
-        {"wep64", "PASSPHRASE|- [--json]", 1, "Generate four 64-bit WEP keys from a passphrase (up to 32 characters).",
-         "\"-\" reads the passphrase from standard input.\n", {JSON}, RunWep64},
-        {"wep128", "PASSPHRASE|- [--json]", 1, "Generate a 128-bit WEP key from a passphrase (up to 32 characters).",
-         "\"-\" reads the passphrase from standard input.\n", {JSON}, RunWep128},
+        {"wep64", "[--passphrase-file FILE] [--json]", 0,
+         "Generate four 64-bit WEP keys from a passphrase (1-32 characters).", WEP_PASSPHRASE_HELP,
+         {JSON, {"passphrase-file", true, false}}, RunWep64},
+        {"wep128", "[--passphrase-file FILE] [--json]", 0,
+         "Generate a 128-bit WEP key from a passphrase (1-32 characters).", WEP_PASSPHRASE_HELP,
+         {JSON, {"passphrase-file", true, false}}, RunWep128},
     };
     return commands;
 }

@@ -82,6 +82,10 @@ int main(int argc, char** argv)
                      command->name + " " + command->synopsis + ")");
     const int rc = command->run(args);
     vPipeDisconnect();
-    std::fflush(stdout);
+    // Output that could not be written is a failure, not a success nobody saw.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "plexctl: %s: the output could not be written\n", command->name);
+        return rc == EXIT_SUCCESS_CODE ? EXIT_COMMAND_FAILED : rc;
+    }
     return rc;
 }

@@ -82,7 +82,7 @@ std::string FormatScanTable(const DeviceRecord* table, uint32_t count)
     std::array<size_t, COLUMNS> width{};
     for (const Row& row : rows)
         for (size_t c = 0; c < COLUMNS; ++c)
-            width[c] = std::max(width[c], row[c].size());
+            width[c] = std::max(width[c], DisplayWidth(row[c]));
 
     std::string out;
     for (const Row& row : rows) {
@@ -90,7 +90,7 @@ std::string FormatScanTable(const DeviceRecord* table, uint32_t count)
         for (size_t c = 0; c < COLUMNS; ++c) {
             line += row[c];
             if (c + 1 < COLUMNS)
-                line.append(width[c] - row[c].size() + 2, ' ');
+                line.append(width[c] - DisplayWidth(row[c]) + 2, ' ');
         }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
@@ -114,13 +114,13 @@ std::string ScanTableJson(const DeviceRecord* table, uint32_t count)
         out += ",\"version\":" + Json(d.display_version);
         out += ",\"led\":" + std::string(d.led ? "true" : "false");
         out += ",\"chip_class\":" + std::to_string(d.chip_class);
-        if (IsLocal(d)) {
-            out += ",\"default_key\":" + std::string(d.default_key ? "true" : "false");
+        // Every device has the same keys; null where one does not apply.
+        out += ",\"default_key\":" + std::string(!IsLocal(d) ? "null" : d.default_key ? "true" : "false");
+        out += ",\"tx_rate\":" + (IsLocal(d) ? std::string("null") : std::to_string(d.tx_rate));
+        out += ",\"rx_rate\":" + (IsLocal(d) ? std::string("null") : std::to_string(d.rx_rate));
+        if (!HasAddress(d)) {
+            out += ",\"extender\":null";
         } else {
-            out += ",\"tx_rate\":" + std::to_string(d.tx_rate);
-            out += ",\"rx_rate\":" + std::to_string(d.rx_rate);
-        }
-        if (HasAddress(d)) {
             out += ",\"extender\":{\"address\":" + Json(d.ip_text);
             out += ",\"ssid\":" + Json(d.ssid);
             out += ",\"security\":" + Json(d.security);

@@ -81,12 +81,14 @@ bool SecretSource::readLine(const std::string& what, Secret* out, std::string* e
         ::explicit_bzero(line.data(), line.size());
     line.clear();
     line.reserve(MAX_LINE + 1);   // no reallocation: no stray copies of the secret
+    // The file is never named in a message: a mistyped option may have put the
+    // secret itself where its file name belongs.
     if (openFailed_) {
-        *error = path_ + ": " + std::strerror(openErrno_);
+        *error = "cannot open the file given for the " + what + ": " + std::strerror(openErrno_);
         return false;
     }
     const bool terminal = fd_ == STDIN_FILENO && ::isatty(fd_);
-    const std::string from = fd_ == STDIN_FILENO ? "standard input" : path_;
+    const std::string from = fd_ == STDIN_FILENO ? "standard input" : "the file given for the " + what;
     EchoOff* echo = nullptr;
     if (terminal) {
         const std::string prompt = "Enter the " + what + ": ";

@@ -4,15 +4,21 @@
 #include <cstddef>
 #include <string>
 
+// Device texts are UTF-8 (see common/text_rules.h).
+
 // The text of a fixed field (up to its terminator or its width), with every
-// byte that is not printable ASCII shown as '?': a device name must never be
-// able to send escape sequences to the user's terminal.
+// control character and every byte that is not well-formed UTF-8 shown as
+// '?': a device name must never be able to send escape sequences to the
+// user's terminal.
 std::string DisplayText(const char* field, size_t width);
 
-// The same field as a quoted JSON string. Bytes from 0x80 are taken as
-// Latin-1 so that the output is always valid UTF-8.
+// The characters a text takes on the terminal (for column widths).
+size_t DisplayWidth(const std::string& text);
+
+// The same field as a quoted JSON string, always valid UTF-8: a byte that is
+// not well-formed UTF-8 becomes U+FFFD.
 std::string JsonText(const char* field, size_t width);
 inline std::string JsonText(const std::string& text) { return JsonText(text.c_str(), text.size() + 1); }
 
-// A text shown in place of a secret that was not asked for.
+// A text shown in place of a secret that was not asked for (JSON: null).
 constexpr const char* HIDDEN_TEXT = "(hidden; use --show-secrets)";

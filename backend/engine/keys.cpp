@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include "common/text_rules.h"
+
 #include <cstdio>
 #include <cstring>
 #include <openssl/crypto.h>
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr size_t PASSWORD_MIN = 8;
 constexpr size_t PASSWORD_MAX = 64;
 constexpr int KDF_ROUNDS = 1000;
 constexpr size_t SALT_SIZE = 8;
@@ -59,17 +60,15 @@ int CheckPassword(const char* text)
         Reject("No password was entered...exiting\n");
         return 0;
     }
-    const size_t length = std::strlen(text);
-    if (length < PASSWORD_MIN || length > PASSWORD_MAX) {
+    switch (textrules::NetworkPasswordProblem(text)) {
+    case textrules::PasswordProblem::Length:
         Reject("Password length illegal, use 8-64 chars\n");
         return 0;
-    }
-    for (size_t i = 0; i < length; ++i) {
-        // Read as a signed byte, so 0x80-0xFF fall below 0x20 too; 0x7F passes.
-        if (static_cast<signed char>(text[i]) < 0x20) {
-            Reject("Illegal character in password, CTRL and ALT characters not allowed.\n");
-            return 0;
-        }
+    case textrules::PasswordProblem::Character:
+        Reject("Illegal character in password, CTRL and ALT characters not allowed.\n");
+        return 0;
+    case textrules::PasswordProblem::None:
+        break;
     }
     return 1;
 }

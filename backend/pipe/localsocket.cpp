@@ -73,7 +73,12 @@ void LocalSocketThread::readLoop()
             continue;   // an empty message, not the end: it carries no command
         // Stopped, or the client went away: there is nothing more to read. The
         // connection stays as it is (a late reply may still be written to a
-        // client that only shut down its sending side) until it is retired.
+        // client that only shut down its sending side) until it is retired;
+        // its consumer learns of the end after every record read before it.
+        if (r != platform::IoResult::Stopped) {
+            pipehandoff::Give(this);   // to slot_ended(), past the event queue
+            emit ended();
+        }
         return;
     }
 }
@@ -94,6 +99,7 @@ void LocalSocket::setHandle(platform::UniqueFd fd)
     fd_ = std::move(fd);
     thread_ = new LocalSocketThread(fd_.get());
     connect(thread_, &LocalSocketThread::readyData, this, &LocalSocket::slot_readyData);
+    connect(thread_, &LocalSocketThread::ended, this, &LocalSocket::slot_ended);
     thread_->start();
 }
 
@@ -116,6 +122,14 @@ void LocalSocket::slot_readyData(pipe_command record)
     // a client nobody answers any more: drop them.
     if (isOpen())
         emit readyRead(record);
+}
+
+void LocalSocket::slot_ended()
+{
+    pipehandoff::Take(sender());
+    // Only the current reader's end counts; a reader replaced meanwhile says nothing.
+    if (thread_ != nullptr && sender() == thread_ && isOpen())
+        emit disconnected();
 }
 
 void LocalSocket::slot_discn()

@@ -34,6 +34,9 @@ public:
 
 signals:
     void readyData(pipe_command record);
+    // The client went away (or its socket failed): nothing more will be read.
+    // Queued behind every record read before it.
+    void ended();
 
 protected:
     void run() override;
@@ -64,9 +67,12 @@ public:
 
 signals:
     void readyRead(pipe_command record);
+    // The client went away; every record it sent was delivered before this.
+    void disconnected();
 
 public slots:
     void slot_readyData(pipe_command record);
+    void slot_ended();
     // Disconnects the client: on a socket, closing our end is the disconnect.
     void slot_discn();
 

@@ -134,17 +134,18 @@ uint32_t RouterCount() { return g_router_count; }
 
 const RouterRecord& LastRouterRecord() { return g_router; }
 
-void ReadWireless(std::string_view host, WirelessReadBlock* block)
+int ReadWireless(std::string_view host, WirelessReadBlock* block)
 {
     std::memset(block, 0, sizeof *block);
     if (SoapReadWirelessInfo(host, *block) != 1)
-        return;
+        return 0;
     const std::string_view mode(block->basic_encryption,
                                 ::strnlen(block->basic_encryption, sizeof block->basic_encryption));
     if (mode == "WEP")
         SoapReadWirelessWepKeys(host, *block);
     else if (mode != "None")
         SoapReadWirelessWpaKeys(host, *block);
+    return 1;
 }
 
 int ReadSharedFolders(std::string_view host, SharedFolderTable* table)
@@ -195,7 +196,8 @@ int RunWirelessWrite(WirelessWrite kind, std::string_view macText, const Wireles
         ok = Write(op, block) == 1 && ok;   // every step runs, whatever came before
 
     const std::string mac = Text(macText);
-    Mark(mac.c_str());
+    if (ok)
+        Mark(mac.c_str());
     Pause(kReloadPauseMs);
     Reload(mac.c_str());
     return ok ? 1 : 0;

@@ -62,8 +62,9 @@ const RouterRecord& LastRouterRecord();
 // ---------------------------------------------------------------------------
 
 // GetInfo on port 80, then the security keys of its mode. The block is
-// zeroed first and stays zero when the device does not answer.
-void ReadWireless(std::string_view host, WirelessReadBlock* block);
+// zeroed first and stays zero when the device does not answer; 1 when GetInfo
+// answered, else 0.
+int ReadWireless(std::string_view host, WirelessReadBlock* block);
 
 // Empty host: 0 and nothing sent (the table is left as given). Else the
 // GetQuillaspanInfo / GetUSBType result.
@@ -82,7 +83,8 @@ enum class WirelessWrite { Open, Wep, Wpa };
 std::vector<SoapWriteOp> WriteSteps(WirelessWrite kind, const WirelessSettingsBlock& block);
 
 // Runs every step whatever the earlier results, then the tail: mark the
-// device named by macText, pause, send it the reload. 1 when every SOAP step
+// device named by macText (only when every step succeeded: a failed write
+// configured nothing), pause, send it the reload. 1 when every SOAP step
 // returned 1; the tail does not change the result.
 int RunWirelessWrite(WirelessWrite kind, std::string_view macText, const WirelessSettingsBlock& block);
 

@@ -62,11 +62,10 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
         ASSERT_EQ(r.result, IoResult::Ok) << "code " << code;
         EXPECT_EQ(r.bytes.size(), PipeReplySize(code)) << "code " << code;
         // With no adapter and no extender in reach only the commands that answer
-        // success whatever the network says may succeed (a scan's count and a
-        // wireless read's empty block carry the outcome; QoS rules go to every
-        // eligible device of the last scan, and there is none); the rest must fail.
-        const bool alwaysOk = code == PIPE_CMD_SCAN || code == PIPE_CMD_GET_WIRELESS ||
-                              code == PIPE_CMD_SET_QOS ||
+        // success whatever the network says may succeed (a scan's count carries
+        // the outcome); the rest must fail: a wireless read nobody answered, and
+        // QoS rules with no scanned device to store them in, are failures.
+        const bool alwaysOk = code == PIPE_CMD_SCAN ||
                               code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
                               code == PIPE_CMD_MAKE_WEP128_KEY;
         EXPECT_EQ(r.status(), alwaysOk ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
@@ -153,7 +152,9 @@ TEST_F(PlexardTest, SecondInstanceExitsAtOnceAndTheFirstKeepsServing)
     ExpectMarkerIsNext(again.get(), "first-again");
 }
 
-TEST_F(PlexardTest, SecondClientReplacesTheFirst)
+// A GUI holds one connection for its whole life while command-line clients
+// come and go beside it: a new client never takes the place of another.
+TEST_F(PlexardTest, ASecondClientIsServedBesideTheFirst)
 {
     PlexardProcess& plexard = start();
     platform::UniqueFd a = plexard.connect();
@@ -163,14 +164,14 @@ TEST_F(PlexardTest, SecondClientReplacesTheFirst)
     platform::UniqueFd b = plexard.connect();
     ASSERT_TRUE(b.valid());
     ExpectMarkerIsNext(b.get(), "b");
-    // The retired connection is closed by the backend.
-    EXPECT_EQ(ReadReply(a.get()).result, IoResult::Closed);
+    ExpectMarkerIsNext(a.get(), "a-again");
+    ExpectMarkerIsNext(b.get(), "b-again");
 }
 
-// Each command is held 300 ms, as a slow scan would hold it. Client A asks,
-// B connects while A's command runs, then A asks again: A's second request is
-// still queued when A is retired. Its reply must never reach B.
-TEST_F(PlexardTest, ReplyToARetiredClientNeverReachesTheNewClient)
+// Each command is held 300 ms, as a slow scan would hold it. A asks, B
+// connects while A's command runs, then A asks again and B asks: each request
+// waits its turn and each reply reaches the client that asked, never the other.
+TEST_F(PlexardTest, EachReplyGoesToTheClientThatAskedInTheOrderAsked)
 {
     PlexardProcess& plexard = start({{"PLEXARD_DISPATCH_DELAY_MS", "300"}});
     platform::UniqueFd a = plexard.connect();
@@ -179,10 +180,8 @@ TEST_F(PlexardTest, ReplyToARetiredClientNeverReachesTheNewClient)
     pipe_command fromA = MakeRequest(PIPE_CMD_MAKE_WEP64_KEYS);
     std::strcpy(fromA.wep_passphrase, "from-a");
     ASSERT_TRUE(SendRequest(a.get(), fromA));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // A's command is running
     platform::UniqueFd b = plexard.connect();
     ASSERT_TRUE(b.valid());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // B's connection is queued
     ASSERT_TRUE(SendRequest(a.get(), fromA));
     ASSERT_TRUE(SendRequest(b.get(), Wep128Request("from-b")));
 
@@ -190,16 +189,33 @@ TEST_F(PlexardTest, ReplyToARetiredClientNeverReachesTheNewClient)
     ASSERT_EQ(forB.result, IoResult::Ok);
     ASSERT_EQ(forB.bytes.size(), sizeof(PipeReplyWep128));
     EXPECT_EQ(forB.text(offsetof(PipeReplyWep128, key)), *MakeWep128Key("from-b"));
-    ExpectMarkerIsNext(b.get(), "b-marker");
-
-    // A got at most the answer to the request that ran while it was current
-    // (none when, on a loaded machine, B's connection was taken first), then the end.
-    Reply first = ReadReply(a.get());
-    if (first.result == IoResult::Ok) {
-        EXPECT_EQ(first.text(offsetof(PipeReplyWep64, keys)), MakeWep64Keys("from-a")[0]);
-        first = ReadReply(a.get());
+    for (int i = 0; i < 2; ++i) {
+        const Reply forA = ReadReply(a.get());
+        ASSERT_EQ(forA.result, IoResult::Ok) << i;
+        ASSERT_EQ(forA.bytes.size(), sizeof(PipeReplyWep64)) << i;
+        EXPECT_EQ(forA.text(offsetof(PipeReplyWep64, keys)), MakeWep64Keys("from-a")[0]) << i;
     }
-    EXPECT_EQ(first.result, IoResult::Closed);
+    ExpectMarkerIsNext(a.get(), "a-marker");
+    ExpectMarkerIsNext(b.get(), "b-marker");
+}
+
+// Clients that went away are forgotten: far more of them than are ever served
+// at once leave room for the next, and for one that stayed.
+TEST_F(PlexardTest, ClientsThatLeftAreForgottenAndLeaveRoom)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd stays = plexard.connect();
+    ASSERT_TRUE(stays.valid());
+    for (int i = 0; i < 100; ++i) {
+        platform::UniqueFd fd = plexard.connect();
+        ASSERT_TRUE(fd.valid()) << i;
+        if (i % 10 == 0)
+            ExpectMarkerIsNext(fd.get(), "short-lived-" + std::to_string(i));
+    }
+    platform::UniqueFd last = plexard.connect();
+    ASSERT_TRUE(last.valid());
+    ExpectMarkerIsNext(last.get(), "last");
+    ExpectMarkerIsNext(stays.get(), "stayed");
 }
 
 TEST_F(PlexardTest, ClientOfAnotherUserIsRefused)

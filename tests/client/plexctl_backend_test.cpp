@@ -4,7 +4,9 @@
 #include "run_program.h"
 #include "scripted_server.h"
 
+#include "platform/local_socket.h"
 #include "platform/process.h"
+#include "platform/runtime_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,9 @@
 #include <openssl/evp.h>
 #include <sys/prctl.h>
 #include <sstream>
+#include <cstring>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -117,7 +121,7 @@ TEST_F(PlexctlWithPlexard, StartsTheBackendAndRunsTheNetworkFreeCommands)
         EXPECT_NE(r.err.find("not acceptable"), std::string::npos) << r.err;
     }
 
-    r = RunProgram(PLEXCTL, {"wep64", "abc"});
+    r = RunProgram(PLEXCTL, {"wep64"}, "abc\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::istringstream lines(r.out);
     std::string line;
@@ -130,22 +134,53 @@ TEST_F(PlexctlWithPlexard, StartsTheBackendAndRunsTheNetworkFreeCommands)
     }
     EXPECT_EQ(keys, 4);
 
-    r = RunProgram(PLEXCTL, {"--json", "wep128", "a"});
+    r = RunProgram(PLEXCTL, {"--json", "wep128"}, "a\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "{\"key\":\"" + Md5OfSixtyFourA() + "\"}\n");
 
-    r = RunProgram(PLEXCTL, {"wep128", "-"}, "a\n");
+    const std::string file = runtime_.dir() + "/passphrase";
+    std::ofstream(file) << "a\n";
+    r = RunProgram(PLEXCTL, {"wep128", "--passphrase-file", file});
     EXPECT_EQ(r.out, "Key: " + Md5OfSixtyFourA() + "\n");
 
     // Every later plexctl used the running backend.
     EXPECT_EQ(BackendsOf(runtime_.dir()).size(), 1u);
 }
 
-TEST_F(PlexctlWithPlexard, EmptyPassphraseGivesEmptyKeys)
+// One WEP exchange on a connection held open, as the GUI holds its own.
+bool HeldConnectionAnswers(int fd)
 {
-    const ProgramResult r = RunProgram(PLEXCTL, {"--json", "wep64", ""});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "{\"keys\":[\"\",\"\",\"\",\"\"]}\n");
+    pipe_command request{};
+    request.code = PIPE_CMD_MAKE_WEP128_KEY;
+    std::strcpy(request.wep_passphrase, "a");
+    PipeReplyWep128 reply{};
+    size_t got = 0;
+    bool truncated = false;
+    return platform::SendRecord(fd, &request, sizeof request, 5000) == platform::IoResult::Ok &&
+           platform::RecvRecord(fd, &reply, sizeof reply, &got, &truncated, 5000) == platform::IoResult::Ok &&
+           got == sizeof reply && reply.header.status == PIPE_STATUS_OK;
+}
+
+// plexctl beside a GUI's long-lived connection, and two plexctl started at the
+// same moment: every one of them is served, none takes another's place.
+TEST_F(PlexctlWithPlexard, CommandsBesideAHeldConnectionAndEachOtherAllSucceed)
+{
+    ProgramResult r = RunProgram(PLEXCTL, {"check-password"}, "HomePlugAV\n", 15000);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string why;
+    platform::UniqueFd held = platform::ConnectSeqpacket(platform::PipeSocketPath(&why));
+    ASSERT_TRUE(held.valid()) << why;
+    ASSERT_TRUE(HeldConnectionAnswers(held.get()));
+
+    for (int round = 0; round < 5; ++round) {
+        ProgramResult results[2];
+        std::thread other([&results] { results[1] = RunProgram(PLEXCTL, {"wep64"}, "abc\n"); });
+        results[0] = RunProgram(PLEXCTL, {"wep128"}, "a\n");
+        other.join();
+        for (const ProgramResult& result : results)
+            EXPECT_EQ(result.exitCode, 0) << "round " << round << ": " << result.err;
+        EXPECT_TRUE(HeldConnectionAnswers(held.get())) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -28,6 +30,14 @@ std::vector<std::string> Repeat(const std::string& option, const std::string& va
         out.push_back(option);
         out.push_back(value);
     }
+    return out;
+}
+
+std::string Times(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
     return out;
 }
 
@@ -81,14 +91,35 @@ TEST(Plexctl, BadArgumentsExitTwoWithAMessageAndSendNothing)
         {{"wireless-open", MAC, "--address", "10.0.0.5"}, "", "--ssid is required"},
         {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", std::string(33, 's')}, "", "1 to 32 characters"},
         {Concat({"wireless-wpa", MAC, "--mode", "wep"}, wifi), "", "--mode must be wpa, wpa2 or wpa-wpa2"},
-        {Concat({"wireless-wpa", MAC}, wifi), "short\n", "8 to 63 characters or be 64 hexadecimal digits"},
+        {Concat({"wireless-wpa", MAC}, wifi), "short\n", "or be 64 hexadecimal digits"},
+        {Concat({"wireless-wpa", MAC}, wifi), "tab\tin the phrase\n", "8 to 63 printable ASCII characters"},
+        {Concat({"wireless-wpa", MAC}, wifi), std::string(63, 'a') + "g\n", "or be 64 hexadecimal digits"},
         {Concat({"wireless-wep", MAC, "--key-length", "64"}, wifi), "\n0123456789AB\n", "exactly 10 hexadecimal digits"},
         {Concat({"wireless-wep", MAC, "--auth", "open"}, wifi), "", "--auth must be auto or shared"},
         {{"set-device-key", MAC}, "good-password\n0011\n", "exactly 32 hexadecimal digits"},
         {{"set-device-key", MAC}, "good-password\n", "no network membership key"},
         {{"check-password"}, std::string(65, 'p') + "\n", "more than 64 characters"},
-        {{"wep64", std::string(33, 'w')}, "", "has 33 characters; at most 32"},
-        {{"wep128"}, "", "expected 1 argument(s), got 0"},
+        {{"wep64"}, std::string(33, 'w') + "\n", "has 33 characters; at most 32"},
+        // Never from the command line, where every user reads it in ps.
+        {{"wep128", "secret"}, "", "expected 0 argument(s), got 1"},
+        {{"wep64"}, "\n", "the WEP passphrase is empty"},
+        {{"wep128"}, "\n", "the WEP passphrase is empty"},
+        {{"--json", "wep64"}, "", "no WEP passphrase"},
+        // One rule for network passwords: the password check's.
+        {{"set-key", MAC}, "tab\tinside\n", "printable ASCII characters only"},
+        {{"set-key", MAC}, "caf\xC3\xA9-au-lait\n", "printable ASCII characters only"},
+        // A mistyped option value may be the secret itself: never repeated.
+        {{"set-key", "--network-password-file=MySecretPw", MAC}, "", "cannot open the file given for the network password"},
+        {{"qos", "--port", "80=1", "--port", "80=3"}, "", "port 80 has more than one rule"},
+        {{"qos", "--mac", MAC + "=1", "--mac", "00-b0-52-00-00-02=high"}, "", "MAC 00:B0:52:00:00:02 has more than one rule"},
+        {{"led-params", MAC, "off", "--class", "3"}, "", "chip class 3 keeps no LED setting"},
+        // SSIDs are UTF-8, counted in characters, at most 32 bytes on the air.
+        {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", "Caf\xE9"}, "", "the SSID is not UTF-8 text"},
+        {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", "tab\there"}, "", "may not hold control characters"},
+        {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", Times("\xC3\xA9", 33)}, "",
+         "the SSID has 33 characters; at most 32"},
+        {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", Times("\xC3\xA9", 17)}, "",
+         "the SSID takes 34 bytes in UTF-8; at most 32"},
     };
 
     ScriptedServer server;
@@ -109,6 +140,7 @@ TEST(Plexctl, BadArgumentsExitTwoWithAMessageAndSendNothing)
         EXPECT_EQ(r.exitCode, 2) << name << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << name << "\nstderr: " << r.err;
         EXPECT_EQ(r.out, "") << name;
+        EXPECT_EQ(r.err.find("MySecretPw"), std::string::npos) << name << "\nstderr: " << r.err;
     }
     stop = true;
     server.Join();
@@ -218,7 +250,7 @@ TEST_F(PlexctlAgainstScript, ABackendThatHangsUpExitsThree)
         pipe_command request;
         s.Recv(fd.get(), &request);
     });
-    const ProgramResult r = RunProgram(PLEXCTL, {"wep64", "abc"});
+    const ProgramResult r = RunProgram(PLEXCTL, {"wep64"}, "abc\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("closed the connection"), std::string::npos) << r.err;
 }
@@ -231,6 +263,55 @@ TEST_F(PlexctlAgainstScript, ReloadSendsTheMacInRecordForm)
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_STREQ(requests[0].mac_text, "00:B0:52:00:00:02");
+}
+
+// 64 hexadecimal digits fill the 64-byte field exactly: all of them travel.
+// An SSID travels as the UTF-8 the user typed.
+TEST_F(PlexctlAgainstScript, WpaPassphraseOfSixtyFourHexDigitsTravelsWhole)
+{
+    Serve(PIPE_STATUS_OK);
+    const std::string hex = Times("0123456789abcdef", 4);
+    const ProgramResult r = RunProgram(PLEXCTL, {"wireless-wpa", MAC, "--address", "10.0.0.5", "--ssid",
+                                                 "Caf\xC3\xA9 \xC3\xA9t\xC3\xA9"}, hex + "\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(std::string(requests[0].wireless.wpa_passphrase, 64), hex);
+    EXPECT_STREQ(requests[0].wireless.ssid, "Caf\xC3\xA9 \xC3\xA9t\xC3\xA9");
+    EXPECT_STREQ(requests[0].wireless.security_mode, "WPA2-PSK");
+}
+
+TEST_F(PlexctlAgainstScript, WepPassphraseComesFromStandardInputOrAFile)
+{
+    Serve(PIPE_STATUS_OK);
+    const std::string file = server_.dir() + "/wep.pw";
+    std::ofstream(file) << "from a file\n";
+    EXPECT_EQ(RunProgram(PLEXCTL, {"wep64"}, "from stdin\n").exitCode, 0);
+    EXPECT_EQ(RunProgram(PLEXCTL, {"wep128", "--passphrase-file", file}).exitCode, 0);
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_STREQ(requests[0].wep_passphrase, "from stdin");
+    EXPECT_STREQ(requests[1].wep_passphrase, "from a file");
+}
+
+// Hidden secrets keep their keys, as null: a script sees the same keys every time.
+TEST_F(PlexctlAgainstScript, JsonKeepsTheKeysOfHiddenSecrets)
+{
+    Serve(PIPE_STATUS_OK);
+    const ProgramResult r = RunProgram(PLEXCTL, {"--json", "wireless", "10.0.0.5"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"ssid\":\"\",\"security\":\"\",\"wpa_passphrase\":null,\"wep_passphrase\":null,"
+                     "\"wep_key\":null,\"wlan_mac\":\"\",\"region\":\"\",\"wep_auth_type\":\"\","
+                     "\"wep_key_length\":\"\"}\n");
+}
+
+// Output that could not be written is a failure.
+TEST_F(PlexctlAgainstScript, OutputThatCannotBeWrittenExitsOne)
+{
+    Serve(PIPE_STATUS_OK);
+    const int status = std::system((PLEXCTL + " --json scan >/dev/full 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(PlexctlAgainstScript, ScanJsonOfAnEmptyNetwork)

@@ -64,25 +64,47 @@ TEST_F(ScanTable, NameThatFillsItsFieldIsCutAtTheField)
     EXPECT_NE(text.find(std::string(13, 'N') + "  00:B0"), std::string::npos) << text;
 }
 
+// Device texts are UTF-8: "Café" reads back as written, a stray byte as U+FFFD.
 TEST_F(ScanTable, JsonEscapesAndClampsTheCount)
 {
-    std::strcpy(table[1].name, "a\"b\\c\xE9");
+    std::strcpy(table[1].name, "a\"b\\c\xC3\xA9\xE9");
     const std::string json = ScanTableJson(table, 200);
     EXPECT_EQ(json.rfind("{\"count\":16,", 0), 0u);
-    EXPECT_NE(json.find("\"name\":\"a\\\"b\\\\c\xC3\xA9\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\":\"a\\\"b\\\\c\xC3\xA9\xEF\xBF\xBD\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"default_key\":true"), std::string::npos);
     EXPECT_NE(json.find("\"tx_rate\":153,\"rx_rate\":98"), std::string::npos);
     EXPECT_NE(json.find("\"extender\":{\"address\":\"192.168.0.50\",\"ssid\":\"home\""), std::string::npos);
 }
 
-// Bytes 0x80-0x9F from a device's name would become C1 controls (CSI is 0x9B):
-// they are escaped like the C0 ones.
+// C1 controls (CSI is U+009B) from a device's name are escaped like the C0
+// ones, and a lone byte 0x9B (not UTF-8) becomes U+FFFD: neither reaches a
+// terminal as a control.
 TEST_F(ScanTable, JsonEscapesC1Controls)
 {
-    std::strcpy(table[1].name, "x\x9b" "2J\x85\xA0");
+    std::strcpy(table[1].name, "x\xC2\x9B" "2J\xC2\x85\xC2\xA0\x9B");
     const std::string json = ScanTableJson(table, 2);
-    EXPECT_NE(json.find("\"name\":\"x\\u009b2J\\u0085\xC2\xA0\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\":\"x\\u009b2J\\u0085\xC2\xA0\xEF\xBF\xBD\""), std::string::npos) << json;
     EXPECT_EQ(json.find("\xC2\x9B"), std::string::npos);
+}
+
+// Scripts read every device with the same keys: null where one does not apply.
+TEST_F(ScanTable, JsonHasTheSameKeysForEveryDevice)
+{
+    const std::string json = ScanTableJson(table, 2);
+    EXPECT_NE(json.find("\"default_key\":true,\"tx_rate\":null,\"rx_rate\":null,\"extender\":null"),
+              std::string::npos) << json;
+    EXPECT_NE(json.find("\"default_key\":null,\"tx_rate\":153,\"rx_rate\":98,\"extender\":{"), std::string::npos)
+        << json;
+}
+
+TEST_F(ScanTable, Utf8TextsKeepTheirCharactersAndTheColumnsLineUp)
+{
+    std::strcpy(table[1].ssid, "Caf\xC3\xA9");
+    const std::string text = FormatScanTable(table, 2);
+    EXPECT_NE(text.find("192.168.0.50  Caf\xC3\xA9\n"), std::string::npos) << text;
+    std::strcpy(table[0].name, "\xC3\xA9\xC3\xA9");   // two characters, four bytes
+    const std::string aligned = FormatScanTable(table, 2);
+    EXPECT_NE(aligned.find("local   KLB6100   \xC3\xA9\xC3\xA9    00:B0"), std::string::npos) << aligned;
 }
 
 }  // namespace

@@ -443,8 +443,8 @@ TEST(FlowsNetns, WriteWithoutHostOrExtenderSendsNothing)
     ASSERT_NE(Extender(backend.Scan()), nullptr);
     EXPECT_EQ(backend.Send(WriteRequest(PIPE_CMD_SET_WIRELESS_WPA, "", "WPA2-PSK")).status(), PIPE_STATUS_FAILED);
     EXPECT_TRUE(Recorded().empty());
-    // The tail still ran for the second: the device is marked.
-    EXPECT_EQ(ReadFile(Env("PLX_STATE_DIR") + "/00B052100005.block").substr(180, 19), "Wireless Configured");
+    // A write that reached nothing configured nothing: the device stays unmarked.
+    EXPECT_NE(ReadFile(Env("PLX_STATE_DIR") + "/00B052100005.block").substr(180, 19), "Wireless Configured");
 }
 
 TEST(FlowsNetns, ReadsByAddress)
@@ -457,7 +457,7 @@ TEST(FlowsNetns, ReadsByAddress)
         pipe_command r = MakeRequest(PIPE_CMD_GET_WIRELESS);
         Put(r.host, silent);
         const Reply reply = backend.Send(r);
-        ASSERT_EQ(reply.status(), PIPE_STATUS_OK);
+        EXPECT_EQ(reply.status(), PIPE_STATUS_FAILED);   // nothing answered: a failed read
         ASSERT_EQ(reply.bytes.size(), sizeof(PipeReplyWireless));
         EXPECT_EQ(std::memcmp(reply.bytes.data() + 8, &zero, sizeof zero), 0);
     }
@@ -465,6 +465,7 @@ TEST(FlowsNetns, ReadsByAddress)
     Put(r.host, kExtenderIp);
     WirelessReadBlock w{};
     const Reply reply = backend.Send(r);
+    EXPECT_EQ(reply.status(), PIPE_STATUS_OK);
     std::memcpy(&w, reply.bytes.data() + 8, sizeof w);
     EXPECT_STREQ(w.ssid, "ORBANEX-Setup");
     EXPECT_STREQ(w.wpa_passphrase, "setup pass");

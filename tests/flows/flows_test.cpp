@@ -101,7 +101,9 @@ protected:
     }
 };
 
-TEST_F(Flows, EveryStepAndTheTailRunWhateverTheResults)
+// A failed write configured nothing: the device is marked "Wireless
+// Configured" only after a write whose every step succeeded.
+TEST_F(Flows, EveryStepAndTheTailRunWhateverTheResultsButOnlySuccessMarks)
 {
     struct Case {
         std::vector<int> results;
@@ -111,7 +113,7 @@ TEST_F(Flows, EveryStepAndTheTailRunWhateverTheResults)
         {{0, 1, 1, 1}, 0},   // the session start failed
         {{1, 0, 1, 1}, 0},
         {{1, 1, 1, 0}, 0},   // the session end failed
-        {{0, 0, 0, 0}, 0},   // nothing answered: still marked and reloaded
+        {{0, 0, 0, 0}, 0},   // nothing answered: still reloaded, never marked
     };
     for (const Case& c : cases) {
         Recorder rec;
@@ -119,12 +121,15 @@ TEST_F(Flows, EveryStepAndTheTailRunWhateverTheResults)
         flows::SetHooks(rec.Hooks());
         EXPECT_EQ(flows::RunWirelessWrite(flows::WirelessWrite::Wep, "00:B0:52:40:00:05", BlockWithMode("")),
                   c.expected);
-        const std::vector<std::string> expected = {
+        std::vector<std::string> expected = {
             "write " + std::to_string(int(Op::ConfigurationStarted)),
             "write " + std::to_string(int(Op::SetWlanWepByPassphrase)),
             "write " + std::to_string(int(Op::SetWlanWepByKeys)),
-            "write " + std::to_string(int(Op::ConfigurationFinished)),
-            "mark 00:B0:52:40:00:05", "pause 3000", "reload 00:B0:52:40:00:05"};
+            "write " + std::to_string(int(Op::ConfigurationFinished))};
+        if (c.expected == 1)
+            expected.push_back("mark 00:B0:52:40:00:05");
+        expected.push_back("pause 3000");
+        expected.push_back("reload 00:B0:52:40:00:05");
         EXPECT_EQ(rec.calls, expected);
     }
 }
@@ -323,15 +328,15 @@ TEST_F(RouterSearch, LookupThatFindsNothingIsNoRouter)
     EXPECT_EQ(lookups_, 1);
 }
 
-TEST_F(RouterSearch, SilentDeviceGivesAZeroWirelessBlock)
+TEST_F(RouterSearch, SilentDeviceGivesAZeroWirelessBlockAndAFailure)
 {
     WirelessReadBlock block;
     std::memset(&block, 0xAA, sizeof block);
-    flows::ReadWireless("127.0.0.1", &block);
+    EXPECT_EQ(flows::ReadWireless("127.0.0.1", &block), 0);
     const WirelessReadBlock zero{};
     EXPECT_EQ(std::memcmp(&block, &zero, sizeof zero), 0);
     std::memset(&block, 0xAA, sizeof block);
-    flows::ReadWireless("", &block);
+    EXPECT_EQ(flows::ReadWireless("", &block), 0);
     EXPECT_EQ(std::memcmp(&block, &zero, sizeof zero), 0);
 }
 

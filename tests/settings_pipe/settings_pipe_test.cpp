@@ -413,6 +413,53 @@ TEST_F(SettingsPipe, PrivateKeyOnLocalAndRemotesKeepsOnlyThoseWithTheRightPasswo
     EXPECT_EQ(out.find(hex), std::string::npos);
 }
 
+// A local key always goes to the local adapter, whatever MAC was named: a
+// remote's MAC, or one no scan found, is refused before anything is sent, so
+// that "installed on local device MAC" is true when it is said.
+TEST_F(SettingsPipe, KeyCommandsSendOnlyToADeviceOfTheLastScan)
+{
+    RUN_IN_WORLD(HomeNet());
+    StartPlexard();
+    ASSERT_EQ(Scan().count, 7u);
+    const std::string network = SecretFile("network", "Our own net 2026");
+    const std::string device = SecretFile("device", "LOUNGE-PASS-02");
+    const std::string nmk = SecretFile("nmk", "50D3E4933F855B7040784DF815AA8DB7");
+    const char* const kNowhere = "00:B0:52:81:00:99";
+    const size_t from = ReadFile(Env("PLX_SIM_LOG")).size();
+    struct Case {
+        std::string args;
+        const char* what;
+    } cases[] = {
+        {"set-key --network-password-file " + network + " " + kLounge, "a remote's MAC without --remote"},
+        {"set-key --network-password-file " + network + " --remote --device-password-file " + device + " " +
+             kNowhere, "--remote to a MAC in no scan"},
+        {"set-key --network-password-file " + network + " --remote --device-password-file " + device + " " + kDesk,
+         "--remote to the local adapter"},
+        {"set-device-key --device-password-file " + device + " --nmk-file " + nmk + " " + kNowhere,
+         "device key to a MAC in no scan"},
+    };
+    for (const Case& c : cases) {
+        const CtlRun run = Plexctl(c.args);
+        EXPECT_EQ(run.rc, 1) << c.what << "\n" << run.out << run.err;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+    EXPECT_EQ(Count(ReadFile(Env("PLX_SIM_LOG")), "0xA050", from), 0u);
+    const DeviceTable t = Scan();
+    EXPECT_EQ(t.count, 7u);
+    EXPECT_EQ(t.devices[0].default_key, 1);
+}
+
+// QoS rules on a backend that has not scanned yet are stored nowhere: a failure.
+TEST_F(SettingsPipe, QosBeforeAnyScanFailsWithTheScanHint)
+{
+    RUN_IN_WORLD(HomeNet());
+    StartPlexard();
+    const CtlRun run = Plexctl("qos --port 80=3");
+    EXPECT_EQ(run.rc, 1) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("has a scan found the device"), std::string::npos) << run.err;
+}
+
 TEST_F(SettingsPipe, AdapterRefusingTheKeyThreeTimesFailsTheCommand)
 {
     RUN_IN_WORLD(HomeNet());

@@ -1,0 +1,86 @@
+#include "text_rules.h"
+
+namespace textrules {
+
+PasswordProblem NetworkPasswordProblem(std::string_view password)
+{
+    if (password.size() < 8 || password.size() > 64)
+        return PasswordProblem::Length;
+    for (const unsigned char c : password)
+        if (c < 0x20 || c > 0x7F)
+            return PasswordProblem::Character;
+    return PasswordProblem::None;
+}
+
+bool WpaPassphraseOk(std::string_view passphrase)
+{
+    if (passphrase.size() == 64) {
+        for (const char c : passphrase)
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+                return false;
+        return true;
+    }
+    if (passphrase.size() < 8 || passphrase.size() > 63)
+        return false;
+    for (const unsigned char c : passphrase)
+        if (c < 0x20 || c >= 0x7F)
+            return false;
+    return true;
+}
+
+char32_t NextChar(std::string_view text, size_t* pos)
+{
+    const size_t at = *pos;
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    *pos = at + 1;
+    if (lead < 0x80)
+        return lead;
+    size_t more = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1, c = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2, c = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3, c = lead & 0x07, least = 0x10000;
+    } else {
+        return kBadChar;
+    }
+    if (text.size() - at - 1 < more)
+        return kBadChar;
+    for (size_t i = 1; i <= more; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[at + i]);
+        if ((b & 0xC0) != 0x80)
+            return kBadChar;
+        c = c << 6 | (b & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return kBadChar;
+    *pos = at + 1 + more;
+    return c;
+}
+
+std::string DeviceTextProblem(std::string_view text, const std::string& what, size_t maxChars,
+                              size_t maxBytes, bool allowEmpty)
+{
+    if (text.empty())
+        return allowEmpty ? "" : "the " + what + " is empty";
+    size_t chars = 0;
+    for (size_t pos = 0; pos < text.size(); ++chars) {
+        const char32_t c = NextChar(text, &pos);
+        if (c == kBadChar)
+            return "the " + what + " is not UTF-8 text";
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            return "the " + what + " may not hold control characters";
+    }
+    if (chars > maxChars)
+        return "the " + what + " has " + std::to_string(chars) + " characters; at most " +
+               std::to_string(maxChars) + " are allowed";
+    if (text.size() > maxBytes)
+        return "the " + what + " takes " + std::to_string(text.size()) + " bytes in UTF-8; at most " +
+               std::to_string(maxBytes) + " fit";
+    return "";
+}
+
+}  // namespace textrules
