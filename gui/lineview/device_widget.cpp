@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 void PauseMs(int ms)
@@ -39,7 +40,7 @@ DEVICEWIDGET::DEVICEWIDGET(int index, QWidget* parent)
     setFixedSize(360, 98);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     const DeviceRecord& r = Gui().devices[index];
-    const QString name = QString::fromLatin1(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
+    const QString name = QString::fromUtf8(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
     ui_->lineEdit->setText(name.isEmpty() ? tr("un-named") : name);
     ui_->lineEdit->selectAll();
     ui_->lineEdit->setFocus();
@@ -62,9 +63,10 @@ void DEVICEWIDGET::vslotDEVNameOK()
     repaint();
     setCursor(Qt::WaitCursor);
     const QString name = ui_->lineEdit->text();
-    // Device names are 8-bit text on the adapter: a character Latin-1 cannot
-    // hold would be written as a different one.
-    const bool fits = !name.isEmpty() && name.size() <= 12 && QString::fromLatin1(name.toLatin1()) == name;
+    // The rule plexctl applies too: 1-12 printable ASCII characters, which
+    // every tool reading the adapter shows alike.
+    const bool fits = !name.isEmpty() && name.size() <= 12 &&
+                      std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
     if (!fits) {
         QMessageBox::critical(this, tr("Device Name"), tr("The device name entered is invalid."));
         setCursor(Qt::ArrowCursor);
@@ -99,7 +101,7 @@ WIRELESSQUERYWIDGET::WIRELESSQUERYWIDGET(std::function<void()> openWizard, QWidg
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     ui_->WQ_PIC->setPixmap(QPixmap(AssetPath(QStringLiteral("res/iconquestion.png"))));
     const DeviceRecord& r = Gui().devices[Gui().selectedDevice];
-    auto text = [](const char* f, size_t n) { return QString::fromLatin1(f, static_cast<qsizetype>(strnlen(f, n))); };
+    auto text = [](const char* f, size_t n) { return QString::fromUtf8(f, static_cast<qsizetype>(strnlen(f, n))); };
     ui_->WQ_WarningText->setText(
         tr("The wizard found an unconfigured %1\n(%2 %3). Do you want to\nconfigure the wireless settings for this device?")
             .arg(text(r.model, sizeof r.model), text(r.name, sizeof r.name), text(r.mac_text, sizeof r.mac_text)));

@@ -8,7 +8,9 @@
 #include "map_logic.h"
 #include "password_file.h"
 #include "pipe_client.h"
+#include "qos_widget.h"
 #include "ui_main_widget.h"
+#include "wireless_widget.h"
 std::string PipeBackendNetworkAccessProblem();
 
 #include <QApplication>
@@ -608,8 +610,17 @@ void MainWidget::unconfiguredWirelessCheck()
 }
 
 void MainWidget::openSecurityWizard() {}
-void MainWidget::openQosWizard() {}
-void MainWidget::openWirelessWizard() {}
+void MainWidget::openQosWizard()
+{
+    QoSWidget wizard(this);
+    wizard.exec();
+}
+
+void MainWidget::openWirelessWizard()
+{
+    WirelessWidget wizard(this);
+    wizard.exec();
+}
 
 void MainWidget::writeDeviceList() {}
 

@@ -17,7 +17,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("MainWidget", 
 // A fixed-width text field, up to its terminator or its end.
 QString Field(const char* field, size_t width)
 {
-    return QString::fromLatin1(field, static_cast<qsizetype>(strnlen(field, width)));
+    // Device texts travel as UTF-8 (what a device reports, and what we write).
+    return QString::fromUtf8(field, static_cast<qsizetype>(strnlen(field, width)));
 }
 
 QString Model(const DeviceRecord& r) { return Field(r.model, sizeof r.model); }
