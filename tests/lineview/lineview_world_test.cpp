@@ -103,7 +103,7 @@ extender = yes
 ip = 192.168.77.51
 mask = 255.255.255.0
 soap = yes
-soap-usb-types = "Storage,Printer"
+soap-usb-types = "1:Storage;Printer"
 soap-folder = "Music*2*3*4*5*6*7*rest"
 [device wifi]
 mac = 00:B0:52:30:00:03
@@ -137,10 +137,10 @@ TEST_F(LineviewWorld, RefreshAsksUsbFoldersAndRouterOnlyWhenThereAreSuch)
     EXPECT_NE(log.find("Quillaspan"), std::string::npos) << log;   // the shared folders
     EXPECT_NE(log.find("\thome\t192.168.77.1:80\turn:ORBANEX-ROUTER:service:WLANConfiguration"), std::string::npos)
         << log;   // the router search read the router
-    EXPECT_STREQ(Gui().usbTypes[1], "Storage,Printer");
+    EXPECT_STREQ(Gui().usbTypes[1], "1:Storage;Printer");
     EXPECT_STREQ(Gui().devices[1].storage_path, "Music");
     QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);   // one page: stays
-    EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLU4151-ON-L.png");
+    EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLU4151-ON-L+Storage.png");
 }
 
 TEST_F(LineviewWorld, RefreshWithoutUsbOrWirelessSendsNoSuchRequest)
