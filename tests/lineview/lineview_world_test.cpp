@@ -80,7 +80,13 @@ TEST_F(LineviewWorld, SixteenDevicesPageByPage)
     EXPECT_TRUE(window_->animationRunning());
     QTest::qWait(100);
     Shot("busy");
+    // While the worker uses the connection, neither Escape nor closing ends the window.
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(window_->isVisible());
     WaitRefreshed();
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window_->isVisible());
 }
 
 const char kUsbAndWireless[] = R"(
