@@ -102,6 +102,17 @@ UniqueFd AcceptPeer(int listenFd, bool* refused)
     return fd;
 }
 
+bool PeerCredentials(int fd, pid_t* pid, uid_t* uid)
+{
+    ucred cred {};
+    socklen_t len = sizeof cred;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred)
+        return false;
+    if (pid) *pid = cred.pid;
+    if (uid) *uid = cred.uid;
+    return true;
+}
+
 UniqueFd ConnectSeqpacket(const std::string& path)
 {
     sockaddr_un addr;

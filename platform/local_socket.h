@@ -70,6 +70,10 @@ UniqueFd AcceptPeer(int listenFd, bool* refused);
 // Client side: one connect attempt (no waiting).
 UniqueFd ConnectSeqpacket(const std::string& path);
 
+// The process at the other end of a connected Unix socket (SO_PEERCRED), as it
+// was when the connection was made. False when the kernel does not say.
+bool PeerCredentials(int fd, pid_t* pid, uid_t* uid);
+
 // Waits until fd is readable (POLLIN) or writable (POLLOUT). timeoutMs < 0 waits
 // without bound; stopFd < 0 means no stop event.
 IoResult WaitFd(int fd, short events, int timeoutMs, int stopFd);

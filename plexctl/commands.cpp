@@ -207,6 +207,15 @@ int RunScan(const ParsedArgs& args)
 {
     if (int rc = EnsureBackend())
         return rc;
+    // A backend that cannot open raw sockets finds nothing, and an empty table
+    // would tell the user that adapters plugged in are not there.
+    const std::string problem = PipeBackendNetworkAccessProblem();
+    if (!problem.empty()) {
+        if (args.has("json"))
+            Out("{\"count\":0,\"devices\":[],\"error\":" + JsonText(problem) + "}\n");
+        std::fprintf(stderr, "plexctl: scan: %s\n", problem.c_str());
+        return EXIT_COMMAND_FAILED;
+    }
     uint32_t count = 0;
     DeviceRecord table[PIPE_MAX_DEVICES];
     if (!bPipeScan(&count, table))
@@ -711,7 +720,9 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         {"scan", "[--json]", 0, "Scan the powerline network and list the devices.",
          "Prints model, name, MAC, firmware, LED, TX/RX PHY rates, key state (local\n"
-         "device: default or private network key), extender address and SSID.\n",
+         "device: default or private network key), extender address and SSID.\n"
+         "Exits 1, saying why and how to fix it, when the backend cannot open raw\n"
+         "sockets (with --json the reason is in \"error\").\n",
          {JSON}, RunScan},
         {"find-router", "[--json] [--show-secrets]", 0, "Search the LAN for a router and show its wireless settings.",
          "Passphrases and keys are hidden unless --show-secrets is given.\n"

@@ -1,14 +1,17 @@
 #include "pipe_client.h"
 
 #include "platform/local_socket.h"
+#include "platform/proc_status.h"
 #include "platform/process.h"
 #include "platform/runtime_dir.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <atomic>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -30,6 +33,20 @@ struct Connection {
     // the old one) instead of reading that reply as its own.
     bool mustReconnect = false;
     std::string connectError;
+    // The server process of fd (-1 without a connection), readable without the
+    // mutex so that asking about the backend never waits behind an exchange.
+    std::atomic<pid_t> peerPid{-1};
+
+    void adopt(platform::UniqueFd connected, pid_t pid)
+    {
+        fd = std::move(connected);
+        peerPid = fd.valid() ? pid : -1;
+    }
+    void drop()
+    {
+        fd.reset();
+        peerPid = -1;
+    }
 };
 
 Connection& Conn()
@@ -73,7 +90,8 @@ platform::UniqueFd ConnectNoWait(const std::string& path)
 }
 
 // Retries connecting until it succeeds or waitMs has passed; at least one attempt.
-platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error)
+// *peerPid receives the server's pid (0 when the kernel does not tell it).
+platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error, pid_t* peerPid)
 {
     std::string why;
     const std::string path = platform::PipeSocketPath(&why);
@@ -85,6 +103,9 @@ platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error)
     for (;;) {
         platform::UniqueFd fd = ConnectNoWait(path);
         if (fd.valid()) {
+            pid_t pid = 0;
+            uid_t uid = 0;
+            *peerPid = platform::PeerCredentials(fd.get(), &pid, &uid) ? pid : 0;
             error->clear();
             return fd;
         }
@@ -125,14 +146,16 @@ bool Exchange(const pipe_command& request, void* reply, size_t replySize)
     if (!c.fd.valid()) {
         if (!c.mustReconnect)
             return Fail(PipeOutcome::NotConnected);
-        c.fd = ConnectWithin(t, &c.connectError);
+        pid_t pid = 0;
+        platform::UniqueFd fd = ConnectWithin(t, &c.connectError, &pid);
+        c.adopt(std::move(fd), pid);
         if (!c.fd.valid())
             return Fail(PipeOutcome::NotConnected);
         c.mustReconnect = false;
     }
 
     auto dropAndFail = [&](PipeOutcome outcome) {
-        c.fd.reset();
+        c.drop();
         c.mustReconnect = true;
         return Fail(outcome);
     };
@@ -290,7 +313,9 @@ bool bPipeConnect()
     Connection& c = Conn();
     std::lock_guard lock(c.mutex);
     for (int pass = 0; pass < t.connectPasses && !c.fd.valid(); ++pass) {
-        c.fd = ConnectWithin(t, &c.connectError);
+        pid_t pid = 0;
+        platform::UniqueFd fd = ConnectWithin(t, &c.connectError, &pid);
+        c.adopt(std::move(fd), pid);
         if (!c.fd.valid())
             SleepMs(t.connectPauseMs);
     }
@@ -304,8 +329,11 @@ bool bPipeTryConnect()
     t.connectWaitMs = 0;
     Connection& c = Conn();
     std::lock_guard lock(c.mutex);
-    if (!c.fd.valid())
-        c.fd = ConnectWithin(t, &c.connectError);
+    if (!c.fd.valid()) {
+        pid_t pid = 0;
+        platform::UniqueFd fd = ConnectWithin(t, &c.connectError, &pid);
+        c.adopt(std::move(fd), pid);
+    }
     c.mustReconnect = false;
     return c.fd.valid();
 }
@@ -314,8 +342,43 @@ void vPipeDisconnect()
 {
     Connection& c = Conn();
     std::lock_guard lock(c.mutex);
-    c.fd.reset();
+    c.drop();
     c.mustReconnect = false;
+}
+
+namespace {
+
+// A path as one shell word, for a command the user may paste.
+std::string ShellWord(const std::string& text)
+{
+    bool plain = !text.empty();
+    for (char c : text)
+        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-+:,@%=", c));
+    if (plain)
+        return text;
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+}  // namespace
+
+std::string PipeBackendNetworkAccessProblem()
+{
+    const pid_t pid = Conn().peerPid.load();
+    if (pid <= 0)
+        return "";
+    const std::optional<platform::ProcCredentials> cred = platform::ReadProcCredentials(pid);
+    // Raw sockets are granted by the capability alone; root without it is refused too.
+    if (!cred || cred->hasCapability(platform::CAP_NET_RAW_BIT))
+        return "";
+    const std::string who = "Plexard (pid " + std::to_string(pid) + ") cannot open raw sockets: ";
+    if (cred->euid == 0)
+        return who + "it runs as root but without CAP_NET_RAW. Fix: start it without dropping CAP_NET_RAW";
+    const std::string program = platform::ProcessProgramPath(pid);
+    return who + "it lacks CAP_NET_RAW and is not root. Fix: sudo setcap cap_net_raw+ep " +
+           (program.empty() ? std::string("<path of Plexard>") : ShellWord(program)) + " (or run it as root)";
 }
 
 bool bPipeIsConnected()

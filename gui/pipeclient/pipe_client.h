@@ -82,6 +82,13 @@ void vPipeDisconnect();
 
 bool bPipeIsConnected();
 
+// Whether the backend serving the current connection can open raw sockets.
+// "" when it can, or when it cannot be told (no connection, /proc unreadable);
+// otherwise one line saying what is wrong and how to fix it, with the exact
+// command for the Plexard in use, e.g.
+// "Plexard (pid 123) cannot open raw sockets: it lacks CAP_NET_RAW and is not root. Fix: sudo setcap cap_net_raw+ep /usr/lib/lineview/Plexard (or run it as root)"
+std::string PipeBackendNetworkAccessProblem();
+
 // ---------------------------------------------------------------------------
 // Exchanges, one per command code
 // ---------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <cctype>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <openssl/evp.h>
@@ -145,6 +147,88 @@ TEST_F(PlexctlWithPlexard, StartsTheBackendAndRunsTheNetworkFreeCommands)
 
     // Every later plexctl used the running backend.
     EXPECT_EQ(BackendsOf(runtime_.dir()).size(), 1u);
+}
+
+// An ordinary user's Plexard without CAP_NET_RAW finds no adapter however many
+// are plugged in: plexctl scan says so, with the fix, instead of an empty table.
+TEST(PlexctlUnprivilegedBackend, ScanSaysTheBackendCannotOpenRawSockets)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to start Plexard as another user in a namespace";
+    for (const char* tool : {"/usr/bin/unshare", "/usr/bin/nsenter", "/usr/bin/setpriv"})
+        if (::access(tool, X_OK) != 0)
+            GTEST_SKIP() << "no " << tool;
+    const uid_t nobody = 65534;
+    // Both ends as that user, every capability gone (none can come back from a file).
+    const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                               "--clear-groups", "--inh-caps=-all", "--bounding-set=-all", "--"};
+
+    char pattern[] = "/tmp/plexctl-nocap-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_EQ(::chown(dir.c_str(), nobody, nobody), 0);
+    const std::string program = RealPath(BIN + "/Plexard");
+
+    // A real backend, so in a network namespace of its own; unshare and setpriv
+    // exec in place, so the child's pid is Plexard's.
+    const pid_t backend = ::fork();
+    ASSERT_GE(backend, 0);
+    if (backend == 0) {
+        ::setenv("PLEXARD_RUNTIME_DIR", dir.c_str(), 1);
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd < 3 && null >= 0; ++fd)
+            ::dup2(null, fd);
+        std::vector<std::string> words = {"/usr/bin/unshare", "--net", "--"};
+        words.insert(words.end(), asNobody.begin(), asNobody.end());
+        words.push_back(program);
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    struct Cleanup {
+        pid_t pid;
+        std::string dir;
+        ~Cleanup()
+        {
+            platform::EndProcess(pid, 5000);
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    } cleanup{backend, dir};
+
+    // Serving once its socket accepts (bounded wait).
+    bool serving = false;
+    for (int i = 0; i < 1000 && !serving; ++i) {
+        serving = platform::ConnectSeqpacket(dir + "/PLC_Pipe_Server").valid();
+        if (!serving)
+            ::usleep(10000);
+    }
+    ASSERT_TRUE(serving) << "Plexard did not start as nobody";
+
+    // plexctl in the backend's namespace, so that nothing it might start reaches the host's network.
+    std::vector<std::string> words = {"--net=/proc/" + std::to_string(backend) + "/ns/net", "--"};
+    words.insert(words.end(), asNobody.begin(), asNobody.end());
+    words.insert(words.end(), {"/usr/bin/env", "PLEXARD_RUNTIME_DIR=" + dir, PLEXCTL});
+    auto plexctl = [&](std::vector<std::string> args) {
+        std::vector<std::string> all = words;
+        all.insert(all.end(), args.begin(), args.end());
+        return RunProgram("/usr/bin/nsenter", all, "", 15000);
+    };
+
+    const std::string reason = "Plexard (pid " + std::to_string(backend) +
+                               ") cannot open raw sockets: it lacks CAP_NET_RAW and is not root. "
+                               "Fix: sudo setcap cap_net_raw+ep " + program + " (or run it as root)";
+    ProgramResult r = plexctl({"scan"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "plexctl: scan: " + reason + "\n");
+
+    r = plexctl({"--json", "scan"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, "{\"count\":0,\"devices\":[],\"error\":\"" + reason + "\"}\n");
 }
 
 // One WEP exchange on a connection held open, as the GUI holds its own.

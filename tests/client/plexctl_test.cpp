@@ -4,6 +4,8 @@
 #include "run_program.h"
 #include "scripted_server.h"
 
+#include "platform/proc_status.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -318,8 +321,18 @@ TEST_F(PlexctlAgainstScript, ScanJsonOfAnEmptyNetwork)
 {
     Serve(PIPE_STATUS_OK);
     const ProgramResult r = RunProgram(PLEXCTL, {"--json", "scan"});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "{\"count\":0,\"devices\":[]}\n");
+    // The scripted backend is this test process: an empty network is an answer
+    // only when it could have opened raw sockets.
+    const auto self = platform::ReadProcCredentials(::getpid());
+    ASSERT_TRUE(self.has_value());
+    if (self->hasCapability(platform::CAP_NET_RAW_BIT)) {
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "{\"count\":0,\"devices\":[]}\n");
+    } else {
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.out.rfind("{\"count\":0,\"devices\":[],\"error\":\"Plexard (pid ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("cannot open raw sockets"), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace
