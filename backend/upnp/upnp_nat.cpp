@@ -199,6 +199,14 @@ bool ParseSearchAnswer(std::string_view answer, std::string* url)
     return true;
 }
 
+bool LocationIsSender(std::string_view url, const sockaddr_in& from, socklen_t fromLen)
+{
+    UrlParts parts;
+    in_addr host{};
+    return fromLen >= sizeof from && from.sin_family == AF_INET && SplitUrl(url, &parts) &&
+           inet_pton(AF_INET, parts.host.c_str(), &host) == 1 && host.s_addr == from.sin_addr.s_addr;
+}
+
 bool UPNPNAT::discovery()
 {
     constexpr char kNotFound[] = "Fail to find an UPNP NAT.\n";
@@ -227,10 +235,18 @@ bool UPNPNAT::discovery()
         if (platform::WaitFd(udp_socket_.get(), POLLIN, WithinSearch(timings_.pauseMs), -1) !=
             platform::IoResult::Ok)
             continue;
-        const ssize_t got = recv(udp_socket_.get(), buffer.data(), buffer.size(), 0);
+        sockaddr_in from{};
+        socklen_t fromLen = sizeof from;
+        const ssize_t got = recvfrom(udp_socket_.get(), buffer.data(), buffer.size(), 0,
+                                     reinterpret_cast<sockaddr*>(&from), &fromLen);
         if (got <= 0) continue;
         std::string url;
         if (!ParseSearchAnswer(std::string_view(buffer.data(), static_cast<std::size_t>(got)), &url))
+            continue;
+        // Any host on the LAN can answer a search; follow only a description
+        // on the host that answered, or one device could point the router
+        // search at another. Such an answer costs no pause.
+        if (!LocationIsSender(url, from, fromLen))
             continue;
         describe_url_ = std::move(url);
         if (get_description() && parser_description()) {
@@ -292,7 +308,7 @@ bool UPNPNAT::SendAll(std::string_view data)
     return true;
 }
 
-bool UPNPNAT::ReceiveAll(std::string* out)
+UPNPNAT::Received UPNPNAT::ReceiveAll(std::string* out)
 {
     out->clear();
     const auto deadline = Clock::now() + std::chrono::milliseconds(WithinSearch(timings_.replyMs));
@@ -308,17 +324,19 @@ bool UPNPNAT::ReceiveAll(std::string* out)
             scanned = out->size();
             if (headersSeen) announced = HttpAnswerLength(*out);
         }
-        if (announced && out->size() >= *announced) return true;
+        if (announced && out->size() >= *announced) return Received::Whole;
+        // Without a Content-Length the answer ends where the peer stops.
+        const Received ended = announced ? Received::CutShort : Received::Whole;
         const int left = MsLeft(deadline);
-        if (left == 0) return true;
-        if (platform::WaitFd(tcp_socket_.get(), POLLIN, left, -1) != platform::IoResult::Ok) return true;
+        if (left == 0) return ended;
+        if (platform::WaitFd(tcp_socket_.get(), POLLIN, left, -1) != platform::IoResult::Ok) return ended;
         const ssize_t n = recv(tcp_socket_.get(), chunk.data(), chunk.size(), 0);
-        if (n == 0) return true;
+        if (n == 0) return ended;
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-            return true;
+            return ended;
         }
-        if (out->size() + static_cast<std::size_t>(n) > kUpnpMaxDocument) return false;
+        if (out->size() + static_cast<std::size_t>(n) > kUpnpMaxDocument) return Received::TooLarge;
         out->append(chunk.data(), static_cast<std::size_t>(n));
     }
 }
@@ -335,11 +353,14 @@ bool UPNPNAT::get_description()
         return Fail(Format("Fail to send the description request to %s:%d\n", url.host.c_str(), url.port));
     }
     std::string document;
-    const bool fits = ReceiveAll(&document);
+    const Received received = ReceiveAll(&document);
     tcp_socket_.reset();
-    if (!fits)
+    if (received == Received::TooLarge)
         return Fail(Format("The device description at %s is larger than %zu bytes.\n",
                            describe_url_.c_str(), kUpnpMaxDocument));
+    if (received == Received::CutShort)
+        return Fail(Format("The device description at %s ended before its announced length.\n",
+                           describe_url_.c_str()));
     description_info_ = std::move(document);
     return true;
 }
@@ -436,7 +457,7 @@ bool UPNPNAT::add_port_mapping(const char* description, const char* internal_cli
 
     std::string answer;
     const bool sent = SendAll(header + body);
-    const bool fits = sent && ReceiveAll(&answer);
+    const bool fits = sent && ReceiveAll(&answer) == Received::Whole;
     tcp_socket_.reset();
     if (!fits || answer.find("200 OK") == std::string::npos) return Fail(refused);
     status_ = kUpnpMappingAdded;

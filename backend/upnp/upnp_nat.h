@@ -12,6 +12,9 @@
 
 #include "platform/local_socket.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace upnp {
 
 // Status values of UPNPNAT.
@@ -85,9 +88,12 @@ private:
     int WithinSearch(int ms) const;
     bool SearchOver() const { return search_deadline_ && WithinSearch(1) == 0; }
     bool SendAll(std::string_view data);
+    enum class Received { Whole, TooLarge, CutShort };
     // Reads until the peer closes, the deadline passes or an error occurs.
-    // False only when the answer grows past kUpnpMaxDocument.
-    bool ReceiveAll(std::string* out);
+    // TooLarge when the answer grows past kUpnpMaxDocument; CutShort when it
+    // announced a Content-Length and ended before it (a shortened document
+    // could still parse, into a shortened URL).
+    Received ReceiveAll(std::string* out);
 
     std::string service_type_;
     std::string describe_url_;
@@ -111,6 +117,10 @@ private:
 // "\r"; the description URL runs from "http://" up to that "\r". A NUL ends
 // the answer's text.
 bool ParseSearchAnswer(std::string_view answer, std::string* url);
+
+// Whether the host of a description URL is the IPv4 address an SSDP answer came
+// from (a dotted address; names are not followed).
+bool LocationIsSender(std::string_view url, const sockaddr_in& from, socklen_t fromLen);
 
 // The whole length (headers and body) that an HTTP answer announces, once its
 // headers are complete and carry a Content-Length; nullopt otherwise (such an

@@ -116,7 +116,7 @@ enum class Location {
     DescNoCr,      // the same, lines ended by "\n" only
     HostName,      // a host that is not a dotted address
     ClosedPort,    // the gateway, a port nobody listens on
-    Unreachable,   // an address on the LAN that no one holds
+    Unreachable,   // an address on the LAN that no one holds (not the answering host)
 };
 
 struct Case {
@@ -298,9 +298,10 @@ TEST_F(RouterFallback, NoUsableGatewayFailsInTime)
          PIPE_STATUS_FAILED, 8000},
         {"port nobody listens on", {Location::ClosedPort}, good, PeerMode::ReplyAndClose, Soap::Good,
          PIPE_STATUS_FAILED, 12000},
-        // Each fetch would wait out its connect tries against an address
-        // nobody holds (about 15 s each): only the search's cap ends it.
-        {"five answers to an unreachable host",
+        // Answers pointing at an address other than the answering host's are
+        // not followed at all (a fetch there would wait out its connect tries,
+        // about 15 s each): the search ends without a gateway, in time.
+        {"five answers pointing at another host",
          {Location::Unreachable, Location::Unreachable, Location::Unreachable, Location::Unreachable,
           Location::Unreachable},
          good, PeerMode::ReplyAndClose, Soap::Good, PIPE_STATUS_FAILED, 12000},

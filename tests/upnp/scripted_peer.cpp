@@ -123,6 +123,17 @@ ScriptedSsdpResponder::ScriptedSsdpResponder(const std::string& localAddress,
         socket_.reset();
         return;
     }
+    // Answers leave from localAddress, as a gateway's own answers do (the
+    // client follows only a description on the host that answered), even
+    // where it is not the interface's first address.
+    reply_.reset(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, localAddress.c_str(), &from.sin_addr);
+    if (bind(reply_.get(), reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+        socket_.reset();
+        return;
+    }
     thread_ = std::thread([this] { Serve(); });
 }
 
@@ -153,7 +164,7 @@ void ScriptedSsdpResponder::Serve()
             searches_.emplace_back(buf, static_cast<std::size_t>(n));
         }
         for (const std::string& answer : answers_)
-            sendto(socket_.get(), answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+            sendto(reply_.get(), answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
     }
 }
 

@@ -64,6 +64,7 @@ private:
 
     std::vector<std::string> answers_;
     platform::UniqueFd socket_;
+    platform::UniqueFd reply_;
     platform::EventFd stop_;
     mutable std::mutex mutex_;
     std::vector<std::string> searches_;

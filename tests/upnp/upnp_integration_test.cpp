@@ -211,6 +211,49 @@ TEST_F(UpnpIntegration, ScriptedPppGatewayAndMalformedAnswers)
     EXPECT_EQ(http->requests().size(), 1u);
 }
 
+// A LAN host that answers the search with a description on another host is
+// passed over (nothing is fetched there), and the search keeps listening for
+// the gateway's own answer.
+TEST_F(UpnpIntegration, AnswerPointingAtAnotherHostIsNotFollowed)
+{
+    constexpr char kOtherHost[] = "10.77.0.3";
+    ASSERT_TRUE(Sh("ip -n " + world_->gateway() + " addr add " + kOtherHost + "/24 dev " + world_->gatewayIf()));
+    std::unique_ptr<ScriptedHttpPeer> decoy;
+    std::unique_ptr<ScriptedHttpPeer> http;
+    std::unique_ptr<ScriptedSsdpResponder> ssdp;
+    ASSERT_TRUE(RunIn(world_->gateway(), [&] {
+        decoy = std::make_unique<ScriptedHttpPeer>(kOtherHost, HttpOk(Description(DescriptionShape{})),
+                                                   PeerMode::ReplyAndClose);
+        http = std::make_unique<ScriptedHttpPeer>(kGatewayAddress, HttpOk(Description(DescriptionShape{})),
+                                                  PeerMode::ReplyAndClose);
+        // Both answers come from the gateway's address (the interface's first).
+        ssdp = std::make_unique<ScriptedSsdpResponder>(
+            kGatewayAddress,
+            std::vector<std::string>{
+                SearchAnswer(std::string("http://") + kOtherHost + ":" + std::to_string(decoy->port()) + "/desc.xml"),
+                SearchAnswer(std::string("http://") + kGatewayAddress + ":" + std::to_string(http->port()) +
+                             "/desc.xml"),
+            });
+    }));
+    ASSERT_TRUE(ssdp->ok());
+    ASSERT_TRUE(RunIn(world_->client(), [&] {
+        UPNPNAT nat;
+        nat.init(3, 10);
+        nat.set_timings(Quick());
+        ASSERT_TRUE(nat.discovery()) << nat.get_last_error();
+        EXPECT_EQ(nat.description_url(),
+                  std::string("http://") + kGatewayAddress + ":" + std::to_string(http->port()) + "/desc.xml");
+    }));
+    EXPECT_EQ(decoy->requests().size(), 0u);
+    EXPECT_EQ(http->requests().size(), 1u);
+
+    // The router search's lookup gives the answering gateway's address, never the other host's.
+    char router[32] = {};
+    ASSERT_TRUE(RunIn(world_->client(), [&] { EXPECT_EQ(LookupGatewayAddress(router, sizeof router), 1); }));
+    EXPECT_STREQ(router, kGatewayAddress);
+    EXPECT_EQ(decoy->requests().size(), 0u);
+}
+
 TEST_F(UpnpIntegration, SilentDescriptionServerEndsTheSearch)
 {
     std::unique_ptr<ScriptedHttpPeer> http;

@@ -2,6 +2,7 @@
 // its HTTP exchanges against scripted peers on loopback.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -64,6 +65,36 @@ TEST(SearchAnswer, Table)
             EXPECT_EQ(url, c.url);
         }
     }
+}
+
+TEST(SearchAnswer, LocationMustBeTheAnsweringHost)
+{
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, "10.0.0.1", &from.sin_addr);
+    struct Case {
+        const char* url;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"http://10.0.0.1:5000/rootDesc.xml", true},
+        {"http://10.0.0.1/rootDesc.xml", true},
+        {"http://10.0.0.2:5000/rootDesc.xml", false},   // another LAN host
+        {"http://10.0.0.10:5000/rootDesc.xml", false},  // same leading text
+        {"http://10.0.0.1.evil:5000/d.xml", false},
+        {"http://gateway.lan:5000/rootDesc.xml", false},  // names are not followed
+        {"http://:5000/rootDesc.xml", false},
+        {"not a url", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(LocationIsSender(c.url, from, sizeof from), c.followed);
+    }
+    // An address of another family, or cut short, is never the answering host.
+    sockaddr_in other = from;
+    other.sin_family = AF_INET6;
+    EXPECT_FALSE(LocationIsSender("http://10.0.0.1/d.xml", other, sizeof other));
+    EXPECT_FALSE(LocationIsSender("http://10.0.0.1/d.xml", from, 2));
 }
 
 TEST(HttpAnswerLength, Table)
@@ -246,21 +277,34 @@ TEST(GetDescription, SendsTheRequestAndKeepsTheWholeAnswer)
 
 TEST(GetDescription, BrokenPeersEndBounded)
 {
-    const std::string full = HttpOk(Description(DescriptionShape{}));
+    const std::string body = Description(DescriptionShape{});
+    const std::string full = HttpOk(body);
+    // The same answer without a Content-Length: it ends where the peer closes.
+    const std::string unannounced = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body;
+    const std::string cutShort = "ended before its announced length";
+    const std::string tooLarge = "larger than 1048576 bytes";
     struct Case {
         const char* what;
         std::string reply;
         PeerMode mode;
         bool fetched;
-        const char* parseError;
+        std::string error;   // of the fetch when it fails, else of the walk
     };
     const Case cases[] = {
         {"never answers", "", PeerMode::Silent, true,
          "The device descripe XML file is not a valid XML file. Cann't find root element.\n"},
-        {"closes mid-reply", full.substr(0, full.find("<deviceList>")), PeerMode::ReplyAndClose, true,
+        {"closes mid-reply without a length", unannounced.substr(0, unannounced.find("<deviceList>")),
+         PeerMode::ReplyAndClose, true,
          " Fail to find deviceList of device \"urn:schemas-upnp-org:device:InternetGatewayDevice:1 \"\n"},
+        {"closes before its Content-Length", full.substr(0, full.find("<deviceList>")), PeerMode::ReplyAndClose,
+         false, cutShort},
+        // Taken whole, this would walk to a control URL of "/ctl/IP".
+        {"closes inside controlURL", full.substr(0, full.find("/ctl/IPConn") + 7), PeerMode::ReplyAndClose,
+         false, cutShort},
+        {"holds the connection short of its Content-Length", full.substr(0, full.size() - 1),
+         PeerMode::ReplyAndHold, false, cutShort},
         {"answers without end", "HTTP/1.1 200 OK\r\n\r\n<root>" + std::string(2 * 1024 * 1024, 'x'),
-         PeerMode::ReplyAndHold, false, nullptr},
+         PeerMode::ReplyAndHold, false, tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,11 +314,12 @@ TEST(GetDescription, BrokenPeersEndBounded)
         ASSERT_EQ(nat.get_description(), c.fetched);
         if (!c.fetched) {
             EXPECT_EQ(nat.status(), kUpnpFailed);
-            EXPECT_NE(nat.get_last_error().find("larger than 1048576 bytes"), std::string::npos);
+            EXPECT_NE(nat.get_last_error().find(c.error), std::string::npos) << nat.get_last_error();
+            EXPECT_TRUE(nat.control_url().empty());
             continue;
         }
         EXPECT_FALSE(nat.parser_description());
-        EXPECT_EQ(nat.get_last_error(), c.parseError);
+        EXPECT_EQ(nat.get_last_error(), c.error);
     }
     UPNPNAT nat = Client();
     nat.set_description("http://127.0.0.1:5000", "");
@@ -319,6 +364,8 @@ TEST(AddPortMapping, RequestTextAndAnswers)
         {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", "Plexard", "Plexard", true},
         {"HTTP/1.1 500 Internal Server Error\r\n\r\n<errorCode>718</errorCode>", "Plexard", "Plexard", false},
         {"HTTP/1.1 200 OK\r\n\r\n", "a<b>&\"c'", "a&lt;b&gt;&amp;&quot;c&apos;", true},
+        // Cut short of its Content-Length: not a whole answer, so not a success.
+        {"HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n<s:Envelope>", "Plexard", "Plexard", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

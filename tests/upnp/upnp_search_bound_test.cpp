@@ -34,16 +34,25 @@ TEST(UpnpSearchBound, CostlyAnswersEndAtTheSearchCap)
     t.searchMs = 2500;
     struct Case {
         const char* what;
-        bool silentServer;   // else an address on the LAN that nobody holds
-    } cases[] = {{"unreachable host", false}, {"silent description server", true}};
+        bool silentServer;   // else a port of the answering host that drops every connection
+    } cases[] = {{"unreachable description port", false}, {"silent description server", true}};
+    // Only a description on the answering host is followed, so the costly
+    // connect is to a port of the gateway whose handshakes vanish.
+    constexpr int kDroppedPort = 5999;
+    if (!Sh("command -v nft")) GTEST_SKIP() << "nft missing";
+    ASSERT_TRUE(Sh("ip netns exec " + world.gateway() + " nft add table inet plexdrop && ip netns exec " +
+                   world.gateway() + " nft add chain inet plexdrop input '{ type filter hook input priority 0; }' && " +
+                   "ip netns exec " + world.gateway() + " nft add rule inet plexdrop input tcp dport " +
+                   std::to_string(kDroppedPort) + " drop"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<ScriptedHttpPeer> http;
         std::unique_ptr<ScriptedSsdpResponder> ssdp;
         ASSERT_TRUE(RunIn(world.gateway(), [&] {
             http = std::make_unique<ScriptedHttpPeer>(kGatewayAddress, "", PeerMode::Silent);
-            const std::string host = c.silentServer ? kGatewayAddress : "10.77.0.99";
-            const std::string location = "http://" + host + ":" + std::to_string(http->port()) + "/desc.xml";
+            const int port = c.silentServer ? http->port() : kDroppedPort;
+            const std::string location =
+                std::string("http://") + kGatewayAddress + ":" + std::to_string(port) + "/desc.xml";
             ssdp = std::make_unique<ScriptedSsdpResponder>(kGatewayAddress,
                                                            std::vector<std::string>(5, SearchAnswer(location)));
         }));
