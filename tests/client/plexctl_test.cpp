@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +124,7 @@ TEST(Plexctl, BadArgumentsExitTwoWithAMessageAndSendNothing)
          "the SSID has 33 characters; at most 32"},
         {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", Times("\xC3\xA9", 17)}, "",
          "the SSID takes 34 bytes in UTF-8; at most 32"},
+        {{"set-key", MAC, "--network-password-file"}, "", "option '--network-password-file' needs a value"},
     };
 
     ScriptedServer server;
@@ -179,6 +181,32 @@ TEST_F(PlexctlAgainstScript, SetKeyReadsBothPasswordsFromStandardInput)
     EXPECT_STREQ(requests[0].device_password, "DEVICE-PASSWORD");
     const uint8_t mac[6] = {0x00, 0xB0, 0x52, 0x00, 0x00, 0x02};
     EXPECT_EQ(std::memcmp(requests[0].mac, mac, 6), 0);
+}
+
+TEST_F(PlexctlAgainstScript, PasswordsOfEightAndSixtyFourCharactersAreSent)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string network;
+        std::string device;
+    };
+    const Case cases[] = {
+        {{"set-key", MAC}, std::string(8, 'n'), ""},
+        {{"set-key", MAC}, std::string(64, 'n'), ""},
+        {{"set-key", "--remote", MAC}, "network-pw", std::string(64, 'd')},
+        {{"set-key", "--remote", MAC}, "network-pw", std::string(8, 'd')},
+    };
+    Serve(PIPE_STATUS_OK);
+    for (const Case& c : cases) {
+        const ProgramResult r = RunProgram(PLEXCTL, c.args, c.network + "\n" + c.device + "\n");
+        EXPECT_EQ(r.exitCode, 0) << c.network.size() << "/" << c.device.size() << ": " << r.err;
+    }
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(requests[i].network_password, cases[i].network);
+        EXPECT_EQ(requests[i].device_password, cases[i].device);
+    }
 }
 
 TEST_F(PlexctlAgainstScript, PasswordsComeFromFilesWhenNamed)

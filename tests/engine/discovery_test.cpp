@@ -302,6 +302,47 @@ TEST_F(DiscoveryTest, SilentRemoteEndsWithFloorRates)
     EXPECT_EQ(CountSent(0xA048), 2u);
 }
 
+// A 7420-family network reports a sleeping link as 9/9, so there such a remote
+// is woken; on a 7400 network 9/9 is a rate like any other and nothing is woken.
+class StuckNineNine : public DiscoveryTest {
+protected:
+    size_t WakeFramesFor(const char* localVersion)
+    {
+        AddInterfaces(1);
+        Network(0, localVersion, {{kStationA, 9, 9}});
+        EXPECT_EQ(FindLocalDevice(), 1);
+        QueryNetworkStations();
+        DeviceRecord records[2] = {};
+        std::memcpy(records[0].mac, kLocalDevice, 6);
+        std::strcpy(records[0].model, "KLB6100");
+        std::memcpy(records[1].mac, kStationA, 6);
+        records[1].location = 1;
+        std::strcpy(records[1].model, "KLB6100");
+        records[1].raw_tx = records[1].raw_rx = 9;
+        WakeSilentStations(records, 2);
+        size_t frames = 0;
+        for (const auto& s : driver.Sent())
+            if (s.bytes.size() == 1514 && s.bytes[12] == 0x08 && s.bytes[13] == 0x00 &&
+                std::memcmp(s.bytes.data(), kStationA, 6) == 0)
+                ++frames;
+        return frames;
+    }
+};
+
+TEST_F(StuckNineNine, IsWokenBehindASeventyFourTwentyAdapter)
+{
+    EXPECT_GE(WakeFramesFor("MAC-QCA7420-1.1.0.844-04-20130508-CS"), 3u);
+    EXPECT_EQ(LocalChipClass(), CHIP_CLASS_7420);
+    EXPECT_GE(CountSent(0xA048), 1u);
+}
+
+TEST_F(StuckNineNine, IsLeftAloneBehindASeventyFourHundredAdapter)
+{
+    EXPECT_EQ(WakeFramesFor("INT7400-MAC-5-2-5204"), 0u);
+    EXPECT_EQ(LocalChipClass(), CHIP_CLASS_7400);
+    EXPECT_EQ(CountSent(0xA048), 0u);
+}
+
 TEST_F(DiscoveryTest, StationTableHoldsThirtyTwo)
 {
     AddInterfaces(1);

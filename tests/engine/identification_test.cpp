@@ -18,6 +18,7 @@ TEST(ChipClass, FromVersionText)
         uint8_t chipClass;
     } cases[] = {
         {"INT6400-MAC-4-1-4102-00-3679-20090724-FINAL-B", false, CHIP_CLASS_6400_OLD},
+        {"INT6400-MAC-4-2-4206-00-3903-20091102-FINAL-B", false, CHIP_CLASS_6400_42},   // 42: first of its class
         {"INT6400-MAC-4-3-4304-00-4012-20100113-FINAL-B", false, CHIP_CLASS_6400_42},
         {"INT6400-MAC-4-5-4510-00-4242-20110120-FINAL-B", false, CHIP_CLASS_6400_45},
         {"INT7400-MAC-5-2-5204-00-4620-20120305-FINAL-B", false, CHIP_CLASS_7400},
