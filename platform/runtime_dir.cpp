@@ -23,6 +23,12 @@ static bool UsableDir(const std::string& dir, std::string* error)
         if (error) *error = dir + ": not owned by this user";
         return false;
     }
+    // Whoever can write here can put a socket of their own in the backend's
+    // place and receive the passwords a client sends.
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        if (error) *error = dir + ": group or others can write to it (chmod 700 it, or choose another)";
+        return false;
+    }
     return true;
 }
 

@@ -6,8 +6,9 @@
 namespace platform {
 
 // $PLEXARD_RUNTIME_DIR, else $XDG_RUNTIME_DIR, else /tmp/plexard-<uid> (created 0700).
-// Refuses a directory that is a symbolic link or not owned by this user: the
-// socket there can reset devices and change keys. Returns "" and sets error on refusal.
+// Refuses a directory that is a symbolic link, not owned by this user, or
+// writable by group or others: the socket there can reset devices and change
+// keys, and receives passwords. Returns "" and sets error on refusal.
 std::string RuntimeDir(std::string* error = nullptr);
 
 constexpr const char* PIPE_NAME = "PLC_Pipe_Server";

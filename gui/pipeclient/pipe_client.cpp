@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +91,7 @@ platform::UniqueFd ConnectNoWait(const std::string& path)
 }
 
 // Retries connecting until it succeeds or waitMs has passed; at least one attempt.
+// A server of another user (neither ours nor root) is refused at once.
 // *peerPid receives the server's pid (0 when the kernel does not tell it).
 platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error, pid_t* peerPid)
 {
@@ -103,9 +105,19 @@ platform::UniqueFd ConnectWithin(const PipeClientTimings& t, std::string* error,
     for (;;) {
         platform::UniqueFd fd = ConnectNoWait(path);
         if (fd.valid()) {
+            // Requests carry passwords: only a backend of this user or root may have them.
             pid_t pid = 0;
             uid_t uid = 0;
-            *peerPid = platform::PeerCredentials(fd.get(), &pid, &uid) ? pid : 0;
+            if (!platform::PeerCredentials(fd.get(), &pid, &uid)) {
+                *error = "cannot tell who serves " + path;
+                return {};
+            }
+            if (uid != ::geteuid() && uid != 0) {
+                *error = path + " is served by uid " + std::to_string(uid) +
+                         ", neither this user nor root: refused, nothing was sent";
+                return {};
+            }
+            *peerPid = pid;
             error->clear();
             return fd;
         }

@@ -9,7 +9,11 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -393,6 +397,75 @@ TEST_F(PipeClientTest, WithoutAConnectionExchangesFailAtOnce)
     EXPECT_EQ(PipeLastOutcome(), PipeOutcome::NotConnected);
     EXPECT_EQ(count, 7u);
     EXPECT_EQ(server.connections(), 0);
+}
+
+// A socket in the runtime directory served by another user (here nobody) gets
+// no request: the client asks the kernel who listens and hangs up first.
+TEST_F(PipeClientTest, AnotherUsersListenerIsRefusedBeforeAnyRequest)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    ScriptedServer runtime(false);   // a fresh 0700 runtime directory, no socket yet
+    const std::string path = runtime.dir() + "/PLC_Pipe_Server";
+    int report[2], stop[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ASSERT_EQ(::pipe(stop), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Bound as root (the directory is root's), listening as nobody: the
+        // kernel reports the listener's credentials as they were at listen().
+        ::close(report[0]);
+        ::close(stop[1]);
+        sockaddr_un addr {};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::chmod(path.c_str(), 0666) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+            ::setresuid(65534, 65534, 65534) != 0 || ::listen(fd, 8) != 0)
+            ::_exit(2);
+        char got[3] = {'L', '0', '0'};   // listening; accepted a connection; received bytes
+        [[maybe_unused]] ssize_t w = ::write(report[1], got, 1);
+        // Every connection until the test says stop (bounded), each read for what it sends.
+        for (int rounds = 0; rounds < 100; ++rounds) {
+            pollfd p[2] = {{fd, POLLIN, 0}, {stop[0], POLLIN, 0}};
+            if (::poll(p, 2, 100) < 0 || p[1].revents)
+                break;
+            if (!(p[0].revents & POLLIN))
+                continue;
+            const int conn = ::accept(fd, nullptr, nullptr);
+            if (conn < 0)
+                continue;
+            got[1] = '1';
+            pollfd q {conn, POLLIN, 0};
+            char buf[PIPE_COMMAND_SIZE];
+            if (::poll(&q, 1, 200) == 1 && ::recv(conn, buf, sizeof buf, 0) > 0)
+                got[2] = '1';
+            ::close(conn);
+        }
+        w = ::write(report[1], got + 1, 2);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    ::close(stop[0]);
+    char got[2] = {};
+    ASSERT_EQ(::read(report[0], got, 1), 1);   // listening
+
+    EXPECT_FALSE(bPipeConnect());
+    EXPECT_NE(PipeLastConnectError().find("served by uid 65534"), std::string::npos) << PipeLastConnectError();
+    EXPECT_FALSE(bPipeIsConnected());
+    EXPECT_FALSE(bPipeCheckPassword("a network password"));
+    EXPECT_EQ(PipeBackendNetworkAccessProblem(), "");
+
+    ::close(stop[1]);
+    EXPECT_EQ(::read(report[0], got, 2), 2);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(got[0], '1') << "the client never connected, so nothing was tested";
+    EXPECT_EQ(got[1], '0') << "the listener of another user received a request";
 }
 
 TEST_F(PipeClientTest, NoBackendProgramMeansNoPidNoConnectionAndFailedExchanges)
