@@ -173,14 +173,17 @@ TEST_F(EngineWorld, SilentNetworkReportsNothingWithinTheBounds)
     RUN_IN_WORLD(kNetSilent);
     auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(FindLocalDevice(), 0);
+    // The exact waits are pinned in fake time by the engine's unit tests; on
+    // a real, possibly busy machine only "at least the tries, and bounded" holds.
+    constexpr int64_t kSlackMs = 2000;
     const int64_t find = MsSince(t0);
     EXPECT_GE(find, 3 * 100);           // three tries of 100 ms on the one interface
-    EXPECT_LT(find, 3 * 100 + 500);
+    EXPECT_LT(find, 3 * 100 + kSlackMs);
     t0 = std::chrono::steady_clock::now();
     QueryNetworkStations();
     const int64_t query = MsSince(t0);
     EXPECT_GE(query, 100 + 3 * 1000);   // version wait, then three list tries
-    EXPECT_LT(query, 100 + 3 * 1000 + 500);
+    EXPECT_LT(query, 100 + 3 * 1000 + kSlackMs);
     EXPECT_EQ(Latest().count, 0);
     DumpSimLogOnFailure();
 }

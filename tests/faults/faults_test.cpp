@@ -232,15 +232,18 @@ TEST_F(Faults, FifthOfFramesLostRetriesCarryTheScan)
     EXPECT_NE(ReadFile(Env("PLX_SIM_LOG")).find("fault lost"), std::string::npos);
 }
 
-// Answers late by a little less and a little more than each wait of the
-// message layer. These confirms carry nothing that ties them to one try, so a
-// confirm that misses its own wait is taken by the next try's wait: an
-// exchange tried three times is lost only when its answers come later than
-// all three waits together. Each case runs on a fresh Plexard (a station list
-// missed keeps the previous scan's stations, which would hide the outcome).
-// Found or not, the scan answers success within bounds, and the next scan,
-// with the delay gone, is complete again.
-TEST_F(Faults, AnswersJustInsideAndJustOutsideEachDeadline)
+// Answers late, well inside and far outside each wait of the message layer.
+// These confirms carry nothing that ties them to one try, so a confirm that
+// misses its own wait is taken by the next try's wait: an exchange tried three
+// times is lost only when its answers come later than all three waits
+// together. The exact deadlines are pinned in fake time by the engine's unit
+// tests; here, on a real network and a machine that may be busy, every answer
+// is at least 90 ms (for 100 ms waits) or hundreds of ms away from a deadline,
+// so scheduling delays cannot change the outcome. Each case runs on a fresh
+// Plexard (a station list missed keeps the previous scan's stations, which
+// would hide the outcome). Found or not, the scan answers success within
+// bounds, and the next scan, with the delay gone, is complete again.
+TEST_F(Faults, AnswersWellInsideAndFarOutsideEachDeadline)
 {
     struct Case {
         const char* what;
@@ -251,20 +254,20 @@ TEST_F(Faults, AnswersJustInsideAndJustOutsideEachDeadline)
         uint32_t count;       // devices listed
     } cases[] = {
         // A remote's version answer: 100 ms, one try per scan.
-        {"remote version inside", kClass3, "shelf", "0xA000", 70, 3},
-        {"remote version outside", kClass3, "shelf", "0xA000", 140, 2},
+        {"remote version inside", kClass3, "shelf", "0xA000", 10, 3},
+        {"remote version outside", kClass3, "shelf", "0xA000", 600, 2},
         // The local adapter's version answer: 3 tries of 100 ms; without it no table.
-        {"local version inside", kClass3, "hub", "0xA000", 70, 3},
-        {"local version in the second try", kClass3, "hub", "0xA000", 170, 3},
-        {"local version outside", kClass3, "hub", "0xA000", 400, 0},
+        {"local version inside", kClass3, "hub", "0xA000", 10, 3},
+        {"local version past the first try", kClass3, "hub", "0xA000", 150, 3},
+        {"local version outside", kClass3, "hub", "0xA000", 1000, 0},
         // The older station list: 3 tries of 1000 ms; without it, no remote.
-        {"older list inside", kClass3, "hub", "0xA038", 850, 3},
-        {"older list in the second try", kClass3, "hub", "0xA038", 1150, 3},
-        {"older list outside", kClass3, "hub", "0xA038", 3300, 1},
+        {"older list inside", kClass3, "hub", "0xA038", 300, 3},
+        {"older list past the first try", kClass3, "hub", "0xA038", 1500, 3},
+        {"older list outside", kClass3, "hub", "0xA038", 4500, 1},
         // The newer station list: 3 tries of 100 ms.
-        {"newer list inside", kClass1, "hub", "0xA138", 70, 3},
-        {"newer list in the second try", kClass1, "hub", "0xA138", 170, 3},
-        {"newer list outside", kClass1, "hub", "0xA138", 400, 1},
+        {"newer list inside", kClass1, "hub", "0xA138", 10, 3},
+        {"newer list past the first try", kClass1, "hub", "0xA138", 150, 3},
+        {"newer list outside", kClass1, "hub", "0xA138", 1000, 1},
     };
     // One world per firmware of the local adapter; the faults come and go by reload.
     const char* const versions[] = {kClass3, kClass1};
