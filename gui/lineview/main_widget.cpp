@@ -11,7 +11,6 @@
 #include "qos_widget.h"
 #include "ui_main_widget.h"
 #include "wireless_widget.h"
-std::string PipeBackendNetworkAccessProblem();
 
 #include <QApplication>
 #include <QCloseEvent>
