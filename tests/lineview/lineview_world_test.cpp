@@ -6,7 +6,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "platform/process.h"
+
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +186,56 @@ TEST_F(LineviewWorld, BackendGoneMidSessionSaysSoWithRetryAndQuit)
     QTest::mouseClick(W<QPushButton>("MainRefreshBtn"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen != nullptr; }, 60000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->isVisible(); }, 5000));
+}
+
+}  // namespace
+
+namespace {
+
+// A Plexard that cannot open raw sockets sees no adapter however many are
+// plugged in: the information panel says why, with the command that fixes it,
+// instead of "no device in the network".
+TEST(LineviewBackendAccess, PanelSaysTheBackendLacksTheCapability)
+{
+    if (::geteuid() != 0 || ::access("/usr/bin/unshare", X_OK) != 0 || ::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "needs root, unshare and setpriv";
+    TempDir runtime;
+    const std::string program = std::string(PLEX_BIN_DIR) + "/Plexard";
+    // Root without any capability, in a network namespace of its own.
+    const pid_t backend = ::fork();
+    ASSERT_GE(backend, 0);
+    if (backend == 0) {
+        ::setenv("PLEXARD_RUNTIME_DIR", runtime.path().c_str(), 1);
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd < 3 && null >= 0; ++fd)
+            ::dup2(null, fd);
+        ::execl("/usr/bin/unshare", "unshare", "--net", "--", "/usr/bin/setpriv", "--inh-caps=-all",
+                "--bounding-set=-all", "--", program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    struct Reap {
+        pid_t pid;
+        ~Reap() { platform::EndProcess(pid, 5000); }
+    } reap{backend};
+
+    ::setenv("PLEXARD_RUNTIME_DIR", runtime.path().c_str(), 1);
+    ::setenv("LINEVIEW_TIME_SCALE", "0.01", 1);
+    QTemporaryDir data;
+    ::setenv("LINEVIEW_DATA_DIR", data.path().toLocal8Bit().constData(), 1);
+    PipeClientTimings t;
+    t.launchPasses = 1;
+    t.launchPauseMs = 0;
+    SetPipeClientTimings(t);
+    MainWidget window;
+    ASSERT_FALSE(window.startFailed());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Gui().busy == 0; }, 60000));
+    const QString text = window.findChild<QLabel*>("InformationText")->text();
+    EXPECT_TRUE(text.contains("cannot open raw sockets")) << text.toStdString();
+    EXPECT_TRUE(text.contains("CAP_NET_RAW")) << text.toStdString();
+    EXPECT_EQ(Gui().deviceCount, 0);
+    window.close();
+    vPipeDisconnect();
 }
 
 }  // namespace
