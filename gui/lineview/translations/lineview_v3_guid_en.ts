@@ -96,7 +96,7 @@
         <location filename="../device_actions.cpp" line="43"/>
         <location filename="../device_actions.cpp" line="55"/>
         <source>QoS(Quality of Service)</source>
-        <translation>QoS (Quality of Service)</translation>
+        <translation>QoS(Quality of Service)</translation>
     </message>
     <message>
         <location filename="../device_actions.cpp" line="51"/>
@@ -252,7 +252,7 @@
     <message>
         <location filename="../main_widget.cpp" line="577"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
-        <translation>The configuration of device (%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</translation>
+        <translation>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</translation>
     </message>
     <message>
         <location filename="../main_widget.cpp" line="590"/>
@@ -347,7 +347,7 @@
     <message>
         <location filename="../map_logic.cpp" line="271"/>
         <source>%1Click the device to config the device %2</source>
-        <translation>%1Click the device to configure it %2</translation>
+        <translation>%1Click the device to config the device %2</translation>
     </message>
     <message>
         <location filename="../map_logic.cpp" line="281"/>
@@ -367,7 +367,7 @@
     <message>
         <location filename="../map_logic.cpp" line="286"/>
         <source>%1no device in the network%2</source>
-        <translation>%1No device in the network%2</translation>
+        <translation>%1no device in the network%2</translation>
     </message>
 </context>
 <context>
@@ -375,7 +375,7 @@
     <message>
         <location filename="../qos_widget.ui" line="7"/>
         <source>QoS(Quality of Service)</source>
-        <translation>QoS (Quality of Service)</translation>
+        <translation>QoS(Quality of Service)</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="8"/>
@@ -390,12 +390,12 @@
     <message>
         <location filename="../qos_widget.ui" line="11"/>
         <source>Setting 2: by the TCP/UDP Port number</source>
-        <translation>Setting 2: by the TCP/UDP port number</translation>
+        <translation>Setting 2: by the TCP/UDP Port number</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="14"/>
         <source>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</source>
-        <translation>Setting 3: by the 802.1Q VLAN tag or TOS (Type of Service) field in the IPv4 header</translation>
+        <translation>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="15"/>
@@ -473,7 +473,7 @@
     <message>
         <location filename="../qos_widget.cpp" line="37"/>
         <source>Destination Mac Address</source>
-        <translation>Destination MAC Address</translation>
+        <translation>Destination Mac Address</translation>
     </message>
     <message>
         <location filename="../qos_widget.cpp" line="38"/>
@@ -595,12 +595,12 @@ configure the wireless settings for this device?</translation>
     <message>
         <location filename="../wireless_widget.ui" line="33"/>
         <source>Wireless Network Name(SSID) :</source>
-        <translation>Wireless Network Name (SSID):</translation>
+        <translation>Wireless Network Name(SSID) :</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="35"/>
         <source>Wireless Security Type :</source>
-        <translation>Wireless Security Type:</translation>
+        <translation>Wireless Security Type :</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="36"/>
@@ -675,7 +675,7 @@ configure the wireless settings for this device?</translation>
     <message>
         <location filename="../wireless_widget.ui" line="46"/>
         <source>Passphase</source>
-        <translation>Passphrase</translation>
+        <translation>Passphase</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="48"/>
@@ -685,22 +685,22 @@ configure the wireless settings for this device?</translation>
     <message>
         <location filename="../wireless_widget.ui" line="49"/>
         <source>Key1</source>
-        <translation>Key 1</translation>
+        <translation>Key1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="51"/>
         <source>Key2</source>
-        <translation>Key 2</translation>
+        <translation>Key2</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="53"/>
         <source>Key3</source>
-        <translation>Key 3</translation>
+        <translation>Key3</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="55"/>
         <source>Key4</source>
-        <translation>Key 4</translation>
+        <translation>Key4</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="58"/>
@@ -747,9 +747,9 @@ configure the wireless settings for this device?</translation>
         <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
 offers aquick wireless extender setup for the %1. Make sure your router is 
 cinnected on your network,then click </source>
-        <translation>If you have an ORBANEX router installed in your network, this Wireless Setup Wizard 
-offers a quick wireless extender setup for the %1. Make sure your router is 
-connected to your network, then click </translation>
+        <translation>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
+offers aquick wireless extender setup for the %1. Make sure your router is 
+cinnected on your network,then click </translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="53"/>
@@ -759,42 +759,42 @@ connected to your network, then click </translation>
     <message>
         <location filename="../wireless_widget.cpp" line="61"/>
         <source>to login to the web page of the %1</source>
-        <translation>to log in to the web page of the %1</translation>
+        <translation>to login to the web page of the %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="167"/>
         <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
-        <translation>The Wireless Setup Wizard found an ORBANEX router with the settings below. You can apply the same settings to the %1 to make it a wireless extender for your router, or you can change them to create a separate wireless network.</translation>
+        <translation>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="171"/>
         <source>Wireless Network Name(SSID) : %1</source>
-        <translation>Wireless Network Name (SSID): %1</translation>
+        <translation>Wireless Network Name(SSID) : %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="172"/>
         <source>Wireless Security Type : %1</source>
-        <translation>Wireless Security Type: %1</translation>
+        <translation>Wireless Security Type : %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="173"/>
         <source>Passphrase : %1</source>
-        <translation>Passphrase: %1</translation>
+        <translation>Passphrase : %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="174"/>
         <source>Authentication Type : %1</source>
-        <translation>Authentication Type: %1</translation>
+        <translation>Authentication Type : %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="175"/>
         <source>Encryption Strenghth : %1</source>
-        <translation>Encryption Strength: %1</translation>
+        <translation>Encryption Strenghth : %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="176"/>
         <source>Key : %1</source>
-        <translation>Key: %1</translation>
+        <translation>Key : %1</translation>
     </message>
     <message>
         <location filename="../wireless_widget.cpp" line="195"/>
@@ -826,7 +826,7 @@ connected to your network, then click </translation>
     <message>
         <location filename="../wireless_widget.cpp" line="311"/>
         <source>Wireless setting fail</source>
-        <translation>Wireless setting failed</translation>
+        <translation>Wireless setting fail</translation>
     </message>
 </context>
 </TS>
