@@ -4,6 +4,7 @@
 #include "lineview_world.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -195,6 +196,9 @@ namespace {
 TEST_F(LineviewWorld, LanguagesSwitchTheMainWindowAtOnce)
 {
     RUN_IN_WORLD(Net("demo.net"));
+    // The choice is stored in Language/Language.ini under the working folder.
+    QTemporaryDir cwd;
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
     StartAll();
     auto* box = W<QComboBox>("MainLangComboBox");
     ASSERT_EQ(box->count(), 12);
