@@ -38,9 +38,9 @@ std::vector<MenuEntry> MenuFor(int h, int page, int count, const DeviceRecord* t
         if (count < 1)
             return menu;
         if (!routersOnly)
-            menu.push_back({Entry::Security, QStringLiteral("Security")});
+            menu.push_back({Entry::Security, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Security"))});
         if (qosPossible && !routersOnly)
-            menu.push_back({Entry::Qos, QStringLiteral("QoS(Quality of Service)")});
+            menu.push_back({Entry::Qos, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "QoS(Quality of Service)"))});
         return menu;
     }
     if (!deviceSlot)
@@ -48,17 +48,17 @@ std::vector<MenuEntry> MenuFor(int h, int page, int count, const DeviceRecord* t
     const DeviceRecord& r = table[map::SlotIndex(h, page)];
     if (r.third_token_01 != 0)
         return menu;
-    menu.push_back({Entry::DeviceName, QStringLiteral("Device Name")});
-    menu.push_back({Entry::Led, r.led == 1 ? QStringLiteral("Turn LED off") : QStringLiteral("Turn LED on")});
-    menu.push_back({Entry::Security, QStringLiteral("Security")});
+    menu.push_back({Entry::DeviceName, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Device Name"))});
+    menu.push_back({Entry::Led, r.led == 1 ? QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Turn LED off")) : QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Turn LED on"))});
+    menu.push_back({Entry::Security, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Security"))});
     if (QosCapable(r.chip_class))
-        menu.push_back({Entry::Qos, QStringLiteral("QoS(Quality of Service)")});
+        menu.push_back({Entry::Qos, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "QoS(Quality of Service)"))});
     const QString storage = QString::fromLatin1(r.storage_path, static_cast<qsizetype>(strnlen(r.storage_path, sizeof r.storage_path)));
     if (!storage.isEmpty())
         menu.push_back({Entry::Storage, QString(storage).remove(QStringLiteral("\\USB_Storage"))});
     if (map::DeviceKind(r.model) == 3)
-        menu.push_back({Entry::Wireless, QStringLiteral("Wireless Configuration")});
-    menu.push_back({Entry::FactoryReset, QStringLiteral("Factory Reset")});
+        menu.push_back({Entry::Wireless, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Wireless Configuration"))});
+    menu.push_back({Entry::FactoryReset, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Factory Reset"))});
     const QString ip = QString::fromLatin1(r.ip_text, static_cast<qsizetype>(strnlen(r.ip_text, sizeof r.ip_text)));
     if (Model(r).contains(QLatin1String("KLU")) && !ip.isEmpty())
         menu.push_back({Entry::Web, QStringLiteral("http://") + ip});

@@ -12,7 +12,10 @@ namespace map {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("MainWidget", text); }
+// Tr::tr("...") reads as a MainWidget text, to the program and to lupdate alike.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MainWidget)
+};
 
 // A fixed-width text field, up to its terminator or its end.
 QString Field(const char* field, size_t width)
@@ -213,28 +216,28 @@ QString TooltipText(const DeviceRecord& r, const char* usbText)
     const QString model = text(r.model, sizeof r.model);
     const bool unknown = model.contains(QLatin1Char('-'));
     QString t;
-    t += Tr("%1Model: %2%3").arg(tri, unknown ? QStringLiteral("UNKNOWN") : model, br);
-    t += Tr("%1MAC Address: %2%3").arg(tri, text(r.mac_text, sizeof r.mac_text), br);
-    t += Tr("%1LED Status: %2%3").arg(tri, r.led == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"), br);
+    t += Tr::tr("%1Model: %2%3").arg(tri, unknown ? QStringLiteral("UNKNOWN") : model, br);
+    t += Tr::tr("%1MAC Address: %2%3").arg(tri, text(r.mac_text, sizeof r.mac_text), br);
+    t += Tr::tr("%1LED Status: %2%3").arg(tri, r.led == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"), br);
     if (unknown)
-        t += Tr("%1Firmware Version: %2 <br>").arg(tri, QStringLiteral("--"));
+        t += Tr::tr("%1Firmware Version: %2 <br>").arg(tri, QStringLiteral("--"));
     else
-        t += Tr("%1Firmware Version: ORBANEX %2 %3 <br>")
+        t += Tr::tr("%1Firmware Version: ORBANEX %2 %3 <br>")
                  .arg(tri, model, text(r.display_version, sizeof r.display_version));
-    t += Tr("%1(  %2  )").arg(QStringLiteral("<img src='%1'>").arg(AssetPath(QStringLiteral("res/space.png"))),
+    t += Tr::tr("%1(  %2  )").arg(QStringLiteral("<img src='%1'>").arg(AssetPath(QStringLiteral("res/space.png"))),
                               text(r.firmware, sizeof r.firmware));
     const int kind = DeviceKind(r.model);
     const QString ip = text(r.ip_text, sizeof r.ip_text);
     if (kind == 3) {
         t += br;
-        t += Tr("%1IP Address: %2%3").arg(tri, ip, br);
-        t += Tr("%1SSID: %2%3").arg(tri, text(r.ssid, sizeof r.ssid), br);
-        t += Tr("%1Wireless Security Type: %2").arg(tri, text(r.security, sizeof r.security));
+        t += Tr::tr("%1IP Address: %2%3").arg(tri, ip, br);
+        t += Tr::tr("%1SSID: %2%3").arg(tri, text(r.ssid, sizeof r.ssid), br);
+        t += Tr::tr("%1Wireless Security Type: %2").arg(tri, text(r.security, sizeof r.security));
     } else if (kind == 2) {
         t += br;
-        t += Tr("%1IP Address: %2").arg(tri, ip);
+        t += Tr::tr("%1IP Address: %2").arg(tri, ip);
         if (UsbCount(usbText) >= 1)
-            t += br + Tr("%1USB: %2").arg(tri, UsbType(usbText).toHtmlEscaped());
+            t += br + Tr::tr("%1USB: %2").arg(tri, UsbType(usbText).toHtmlEscaped());
     }
     return t;
 }
@@ -244,8 +247,8 @@ QString NameLabel(const DeviceRecord& r)
     const QString font = QString::fromLatin1(kSmallBlue), end = QStringLiteral("</font>");
     const QString name = Field(r.name, sizeof r.name);
     if (name.isEmpty())
-        return Tr("%1 un-named %2").arg(font, end);
-    return Tr("%1 %2 %3").arg(font, name.toHtmlEscaped(), end);
+        return Tr::tr("%1 un-named %2").arg(font, end);
+    return Tr::tr("%1 %2 %3").arg(font, name.toHtmlEscaped(), end);
 }
 
 QString ModelLabel(const DeviceRecord& r)
@@ -265,7 +268,7 @@ InfoPanel InformationFor(int h, int page, int deviceCount, const DeviceRecord* t
     const QString blue = QString::fromLatin1(kBlueFont), end = QString::fromLatin1(kFontEnd);
     if (h >= 0 && h <= 3) {
         p.pointingHand = true;
-        p.text = Tr("%1Click the device to config the device %2").arg(QString::fromLatin1(kBlueFontBold), end);
+        p.text = Tr::tr("%1Click the device to config the device %2").arg(QString::fromLatin1(kBlueFontBold), end);
         const int index = SlotIndex(h, page);
         if (h >= 1) {
             p.txRate = QStringLiteral("Tx:%1Mbps").arg(table[index].tx_rate);
@@ -275,12 +278,12 @@ InfoPanel InformationFor(int h, int page, int deviceCount, const DeviceRecord* t
     } else if (h == kSecurity) {
         p.pointingHand = true;
         p.text = NmkIsDefault(table[0], defaultNmk)
-                     ? Tr("%1Your network is using the default key%2").arg(blue, end)
-                     : Tr("%1Your network is secured with the private key%2").arg(blue, end);
+                     ? Tr::tr("%1Your network is using the default key%2").arg(blue, end)
+                     : Tr::tr("%1Your network is secured with the private key%2").arg(blue, end);
     } else {
         p.text = deviceCount != 0
-                     ? Tr("%1Move the cursor on a device icon to see detailed device information%2").arg(blue, end)
-                     : Tr("%1no device in the network%2").arg(blue, end);
+                     ? Tr::tr("%1Move the cursor on a device icon to see detailed device information%2").arg(blue, end)
+                     : Tr::tr("%1no device in the network%2").arg(blue, end);
     }
     return p;
 }

@@ -10,7 +10,10 @@ namespace qos {
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("QoSWidget", text); }
+// T::tr("...") reads as a QoSWidget text, to the program and to lupdate alike.
+struct T {
+    Q_DECLARE_TR_FUNCTIONS(QoSWidget)
+};
 
 bool HeldByOther(const QString& text, const QStringList& ruleTexts, int row)
 {
@@ -25,25 +28,25 @@ bool HeldByOther(const QString& text, const QStringList& ruleTexts, int row)
 QString PriorityName(int code)
 {
     switch (code) {
-    case 0: return T("Low");
-    case 1: return T("Normal");
-    case 2: return T("High");
-    default: return T("Highest");
+    case 0: return T::tr("Low");
+    case 1: return T::tr("Normal");
+    case 2: return T::tr("High");
+    default: return T::tr("Highest");
     }
 }
 
 uint8_t PriorityCode(const QString& name)
 {
-    if (name == T("Highest"))
+    if (name == T::tr("Highest"))
         return 3;
-    if (name == T("High"))
+    if (name == T::tr("High"))
         return 2;
-    if (name == T("Normal"))
+    if (name == T::tr("Normal"))
         return 1;
     return 0;
 }
 
-QStringList PriorityChoices() { return {T("Highest"), T("High"), T("Normal"), T("Low")}; }
+QStringList PriorityChoices() { return {T::tr("Highest"), T::tr("High"), T::tr("Normal"), T::tr("Low")}; }
 
 QString AcceptMac(const QString& text, const QStringList& ruleTexts, int row)
 {

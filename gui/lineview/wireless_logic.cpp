@@ -10,7 +10,10 @@ namespace wls {
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("wirelessWidget", text); }
+// T::tr("...") reads as a wirelessWidget text, to the program and to lupdate alike.
+struct T {
+    Q_DECLARE_TR_FUNCTIONS(wirelessWidget)
+};
 
 template <size_t N>
 QString Field(const char (&field)[N])
@@ -102,15 +105,15 @@ bool IsWpaPassphrase(const QString& text)
 QString ValidationError(const Form& form)
 {
     if (form.ssid.isEmpty())
-        return T("SSID cannot be blank.");
+        return T::tr("SSID cannot be blank.");
     if (form.type >= kWpaWpa2 && form.type <= kWpa && !IsWpaPassphrase(form.passphrase))
-        return T("(8-63 characters or 64 hex digits)");
+        return T::tr("(8-63 characters or 64 hex digits)");
     if (form.type == kWep) {
         const QString& key = form.keys[form.selectedKey >= 0 && form.selectedKey < 4 ? form.selectedKey : 0];
         if (form.strength == 0 && !IsHex(key, 10))
-            return T("Please enter 10 hexadecimal digits (any combination of 0-9, A-F).");
+            return T::tr("Please enter 10 hexadecimal digits (any combination of 0-9, A-F).");
         if (form.strength != 0 && !IsHex(key, 26))
-            return T("Please enter 26 hexadecimal digits (any combination of 0-9, A-F).");
+            return T::tr("Please enter 26 hexadecimal digits (any combination of 0-9, A-F).");
     }
     return {};
 }

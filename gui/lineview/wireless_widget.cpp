@@ -18,7 +18,10 @@
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("wirelessWidget", text); }
+// T::tr("...") reads as a wirelessWidget text, to the program and to lupdate alike.
+struct T {
+    Q_DECLARE_TR_FUNCTIONS(wirelessWidget)
+};
 
 template <size_t N>
 QString Field(const char (&field)[N])
@@ -41,13 +44,13 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
     ui_->setupUi(this);
     const DeviceRecord& device = extender();
     const QString model = Field(device.model);
-    const QString searchText = T("Search my ORBANEX Router");
+    const QString searchText = T::tr("Search my ORBANEX Router");
     ui_->WLS_LampLogo->setPixmap(QPixmap(AssetPath(QStringLiteral("res/bulb_8.png"))));
     ui_->WLS_WarningLable->setText(
-        T("If you have a ORBANEX router installed in your network, this Wireless Setup Wizard \noffers aquick "
+        T::tr("If you have a ORBANEX router installed in your network, this Wireless Setup Wizard \noffers aquick "
           "wireless extender setup for the %1. Make sure your router is \ncinnected on your network,then click ")
             .arg(model) +
-        QLatin1Char('"') + searchText + QLatin1Char('"') + T(" for quick setup."));
+        QLatin1Char('"') + searchText + QLatin1Char('"') + T::tr(" for quick setup."));
 
     // The address comes from the network: only a well-formed IPv4 address
     // goes into the link's markup.
@@ -55,7 +58,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
     in_addr parsed{};
     if (::inet_pton(AF_INET, ip.toLatin1().constData(), &parsed) == 1)
         ui_->WLS_AdvLink->setText(QStringLiteral("<html><a href=\"http://%1\">http://%1</a></html>").arg(ip));
-    ui_->WLS_AdvLable2->setText(T("to login to the web page of the %1").arg(model));
+    ui_->WLS_AdvLable2->setText(T::tr("to login to the web page of the %1").arg(model));
 
     auto* keys = new QButtonGroup(this);
     keys->addButton(ui_->WLS_WEP_KEY1_RDBTN, 0);
@@ -161,16 +164,16 @@ void WirelessWidget::showRouter(const RouterRecord& router)
     const QString model = Field(extender().model);
     const QString mode = Field(router.basic_encryption);
     ui_->WLS_RTRWarning_Lable->setText(
-        T("The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same "
+        T::tr("The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same "
           "setting to the %1 to make it a wireless extender for your router, or you can change the setting to "
           "create a separate wireless network.")
             .arg(model));
-    ui_->WLS_RTRSSID_Lable->setText(T("Wireless Network Name(SSID) : %1").arg(Field(router.ssid)));
-    ui_->WLS_RTRTYPE_Lable->setText(T("Wireless Security Type : %1").arg(mode));
-    ui_->WLS_RTRPASS_Lable->setText(T("Passphrase : %1").arg(Field(router.wpa_passphrase)));
-    ui_->WLS_RTR_WEP_AUTHTYPE_Lable->setText(T("Authentication Type : %1").arg(Field(router.wep_auth_type)));
-    ui_->WLS_RTR_WEP_CURRENTSTR_Lable->setText(T("Encryption Strenghth : %1").arg(Field(router.wep_key_length)) +
-                                               QStringLiteral("    ") + T("Key : %1").arg(Field(router.wep_key)));
+    ui_->WLS_RTRSSID_Lable->setText(T::tr("Wireless Network Name(SSID) : %1").arg(Field(router.ssid)));
+    ui_->WLS_RTRTYPE_Lable->setText(T::tr("Wireless Security Type : %1").arg(mode));
+    ui_->WLS_RTRPASS_Lable->setText(T::tr("Passphrase : %1").arg(Field(router.wpa_passphrase)));
+    ui_->WLS_RTR_WEP_AUTHTYPE_Lable->setText(T::tr("Authentication Type : %1").arg(Field(router.wep_auth_type)));
+    ui_->WLS_RTR_WEP_CURRENTSTR_Lable->setText(T::tr("Encryption Strenghth : %1").arg(Field(router.wep_key_length)) +
+                                               QStringLiteral("    ") + T::tr("Key : %1").arg(Field(router.wep_key)));
     const bool wep = mode == QLatin1String("WEP");
     const bool none = mode == QLatin1String("None");
     ui_->wROUTER1->show();
@@ -189,7 +192,7 @@ void WirelessWidget::setControlsEnabled(bool enabled)
 
 void WirelessWidget::critical(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, T("Invalid Entry"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, T::tr("Invalid Entry"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("WirelessInvalidBox"));
     box.exec();
 }
@@ -218,7 +221,7 @@ void WirelessWidget::vWLSSEARCHROUTER()
     QApplication::restoreOverrideCursor();
     if (g.routerCount == 0) {
         hideRouter();
-        information(T("Wireless Setting"), T("No ORBANEX router found"), "WirelessNoRouterBox");
+        information(T::tr("Wireless Setting"), T::tr("No ORBANEX router found"), "WirelessNoRouterBox");
         return;
     }
     RouterRecord router;
@@ -241,7 +244,7 @@ int WirelessWidget::iGaeneratePassphase()
 {
     const QString phrase = ui_->WLS_WEP_PHASE_LEDIT->text();
     if (phrase.isEmpty() || phrase.size() > 32) {
-        critical(T("Please enter a passphrase (up to 32 characters) to generate the keys"));
+        critical(T::tr("Please enter a passphrase (up to 32 characters) to generate the keys"));
         return 0;
     }
     const QByteArray bytes = phrase.toUtf8();
@@ -305,7 +308,7 @@ int WirelessWidget::iWLS_Write_Info()
         wait.exec();
     }
     QApplication::restoreOverrideCursor();
-    information(T("Information"), ok ? T("Wireless setting successful\n") : T("Wireless setting fail"),
+    information(T::tr("Information"), ok ? T::tr("Wireless setting successful\n") : T::tr("Wireless setting fail"),
                 "WirelessResultBox");
     setControlsEnabled(true);
     close();

@@ -3,6 +3,8 @@
 // paging, the requests a refresh makes, and a backend that goes away.
 #include "lineview_world.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -236,6 +238,59 @@ TEST(LineviewBackendAccess, PanelSaysTheBackendLacksTheCapability)
     EXPECT_EQ(Gui().deviceCount, 0);
     window.close();
     vPipeDisconnect();
+
+// The language box switches the main window at once: buttons, the information
+// panel, the hovered device's details; a translation file that is missing
+// leaves English rather than the last language.
+TEST_F(LineviewWorld, LanguagesSwitchTheMainWindowAtOnce)
+{
+    RUN_IN_WORLD(Net("demo.net"));
+    // The choice is stored in Language/Language.ini under the working folder.
+    QTemporaryDir cwd;
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    StartAll();
+    auto* box = W<QComboBox>("MainLangComboBox");
+    ASSERT_EQ(box->count(), 12);
+    const auto choose = [&](int index) {
+        box->setCurrentIndex(index);
+        QTest::qWait(10);
+    };
+
+    choose(2);   // German
+    EXPECT_EQ(W<QPushButton>("MainRefreshBtn")->text(), "Aktualisieren");
+    EXPECT_EQ(W<QPushButton>("MainCloseBtn")->text(), QString::fromUtf8("Schließen"));
+    EXPECT_EQ(W<QPushButton>("MainUpgardeButton")->text(), "Nach Updates suchen");
+    EXPECT_EQ(box->itemText(2), "Deutsch");
+    EXPECT_TRUE(Text("InformationText").contains("Zeigen Sie mit der Maus auf ein Gerätesymbol"));
+    Hover(QPoint(485, 270));
+    EXPECT_TRUE(Text("MainToolTip").contains("Modell: KLB6162"));
+    EXPECT_TRUE(Text("MainToolTip").contains("MAC-Adresse: 00:B0:52:10:00:02"));
+    Hover(QPoint(50, 200));
+    EXPECT_TRUE(Text("InformationText").contains("Standardschlüssel"));
+
+    // Every entry of the box, for a look at what fits (LINEVIEW_TEST_SHOTS).
+    for (int i = 0; i < box->count(); ++i) {
+        choose(i);
+        Hover(QPoint(485, 270));
+        Shot(qPrintable(QStringLiteral("language-%1").arg(i, 2, 10, QLatin1Char('0'))));
+    }
+
+    // Finnish with no translation files where the assets are: English.
+    choose(2);
+    QTemporaryDir empty;
+    const QByteArray assets = qgetenv("LINEVIEW_ASSET_DIR");
+    qputenv("LINEVIEW_ASSET_DIR", empty.path().toLocal8Bit());
+    choose(11);
+    qputenv("LINEVIEW_ASSET_DIR", assets);
+    EXPECT_EQ(W<QPushButton>("MainRefreshBtn")->text(), "Refresh");
+    EXPECT_EQ(box->itemText(2), "German");
+
+    choose(1);   // and back to English
+    EXPECT_EQ(W<QPushButton>("MainRefreshBtn")->text(), "Refresh");
+    EXPECT_EQ(W<QPushButton>("MainUpgardeButton")->text(), "Check for Upgrade");
+    Hover(QPoint(50, 200));
+    EXPECT_TRUE(Text("InformationText").contains("using the default key"));
+    EXPECT_EQ(box->itemText(2), "German");
 }
 
 }  // namespace

@@ -1,0 +1,832 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>DEVICEWIDGET</name>
+    <message>
+        <location filename="../device_widget.ui" line="6"/>
+        <source>Modify device name</source>
+        <translation>Gerätename ändern</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="7"/>
+        <location filename="../device_widget.cpp" line="71"/>
+        <location filename="../device_widget.cpp" line="85"/>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="44"/>
+        <source>un-named</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="71"/>
+        <source>The device name entered is invalid.</source>
+        <translation>Der eingegebene Gerätename ist ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="85"/>
+        <source>Device name is changed successfully</source>
+        <translation>Der Gerätename wurde geändert.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device name setting failed</source>
+        <translation>Der Gerätename konnte nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <location filename="../main_widget.ui" line="6"/>
+        <location filename="../main_widget.cpp" line="701"/>
+        <source>ORBANEX Lineview %1</source>
+        <translation>ORBANEX Lineview %1</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="26"/>
+        <location filename="../main_widget.cpp" line="702"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="27"/>
+        <location filename="../main_widget.cpp" line="111"/>
+        <location filename="../main_widget.cpp" line="567"/>
+        <location filename="../main_widget.cpp" line="589"/>
+        <location filename="../main_widget.cpp" line="704"/>
+        <location filename="../main_widget.cpp" line="732"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="746"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="30"/>
+        <location filename="../main_widget.cpp" line="705"/>
+        <source>Check for Upgrade</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="31"/>
+        <location filename="../main_widget.cpp" line="703"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="41"/>
+        <location filename="../device_actions.cpp" line="53"/>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="43"/>
+        <location filename="../device_actions.cpp" line="55"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (Dienstgüte)</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="51"/>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED off</source>
+        <translation>LED ausschalten</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED on</source>
+        <translation>LED einschalten</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="60"/>
+        <source>Wireless Configuration</source>
+        <translation>WLAN-Konfiguration</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="61"/>
+        <source>Factory Reset</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="20"/>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="21"/>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="22"/>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="23"/>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="24"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="25"/>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="26"/>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="27"/>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="28"/>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="29"/>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="30"/>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="31"/>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="100"/>
+        <source>Plexard could not be started from %1.</source>
+        <translation>Plexard konnte nicht aus %1 gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="112"/>
+        <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
+        <translation>Lineview erreicht seinen Hintergrunddienst Plexard nicht und kann Ihr Powerline-Netzwerk daher nicht anzeigen.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="117"/>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="118"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="161"/>
+        <source>Scanning the powerline devices, please wait...</source>
+        <translation>Powerline-Geräte werden gesucht, bitte warten...</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="217"/>
+        <source>The last scan failed: %1.</source>
+        <translation>Die letzte Suche ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="534"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="542"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Mit dieser Einstellung wird die Verbindung vorübergehend unterbrochen.
+
+ Klicken Sie zum Fortfahren auf OK.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="551"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+ Click OK to proceed</source>
+        <translation>Mit dieser Einstellung wird die Verbindung vorübergehend unterbrochen.
+ Klicken Sie zum Fortfahren auf OK.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="568"/>
+        <source>LED Setting has failed.</source>
+        <translation>Die LED-Einstellung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned on.</source>
+        <translation>Die LED wurde eingeschaltet.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned off.</source>
+        <translation>Die LED wurde ausgeschaltet.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="577"/>
+        <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
+        <translation>Das Gerät (%1) wird auf die Werkseinstellungen zurückgesetzt, und die bestehende Powerline-Verbindung zu diesem lokalen Gerät wird getrennt. Klicken Sie zum Fortfahren auf OK.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Device is reset to the factory default</source>
+        <translation>Das Gerät wurde auf die Werkseinstellungen zurückgesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Factory reset has failed</source>
+        <translation>Das Zurücksetzen auf die Werkseinstellungen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="730"/>
+        <source>ERROR: Could not connect to the ORBANEX server.</source>
+        <translation>FEHLER: Keine Verbindung zum ORBANEX-Server möglich.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="740"/>
+        <source>A new version of the ORBANEX software is available.</source>
+        <translation>Eine neue Version der ORBANEX-Software ist verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="744"/>
+        <source>Your software is up-to-date.</source>
+        <translation>Ihre Software ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="219"/>
+        <source>%1Model: %2%3</source>
+        <translation>%1Modell: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="220"/>
+        <source>%1MAC Address: %2%3</source>
+        <translation>%1MAC-Adresse: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="221"/>
+        <source>%1LED Status: %2%3</source>
+        <translation>%1LED-Status: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="223"/>
+        <source>%1Firmware Version: %2 &lt;br&gt;</source>
+        <translation>%1Firmware-Version: %2 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="225"/>
+        <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
+        <translation>%1Firmware-Version: ORBANEX %2 %3 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="227"/>
+        <source>%1(  %2  )</source>
+        <translation>%1(  %2  )</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="233"/>
+        <source>%1IP Address: %2%3</source>
+        <translation>%1IP-Adresse: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="234"/>
+        <source>%1SSID: %2%3</source>
+        <translation>%1SSID: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="235"/>
+        <source>%1Wireless Security Type: %2</source>
+        <translation>%1WLAN-Sicherheitstyp: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="238"/>
+        <source>%1IP Address: %2</source>
+        <translation>%1IP-Adresse: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="240"/>
+        <source>%1USB: %2</source>
+        <translation>%1USB: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="250"/>
+        <source>%1 un-named %2</source>
+        <translation>%1 unbenannt %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="251"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="271"/>
+        <source>%1Click the device to config the device %2</source>
+        <translation>%1Klicken Sie auf ein Gerät, um es zu konfigurieren %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="281"/>
+        <source>%1Your network is using the default key%2</source>
+        <translation>%1Ihr Netzwerk verwendet den Standardschlüssel%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="282"/>
+        <source>%1Your network is secured with the private key%2</source>
+        <translation>%1Ihr Netzwerk ist mit einem privaten Schlüssel gesichert%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="285"/>
+        <source>%1Move the cursor on a device icon to see detailed device information%2</source>
+        <translation>%1Zeigen Sie mit der Maus auf ein Gerätesymbol, um ausführliche Geräteinformationen zu sehen%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="286"/>
+        <source>%1no device in the network%2</source>
+        <translation>%1Kein Gerät im Netzwerk%2</translation>
+    </message>
+</context>
+<context>
+    <name>QoSWidget</name>
+    <message>
+        <location filename="../qos_widget.ui" line="7"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (Dienstgüte)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="8"/>
+        <source>QoS (Quality of Service)</source>
+        <translation>QoS (Dienstgüte)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="10"/>
+        <source>Setting 1: by the destination MAC address</source>
+        <translation>Einstellung 1: nach Ziel-MAC-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="11"/>
+        <source>Setting 2: by the TCP/UDP Port number</source>
+        <translation>Einstellung 2: nach TCP/UDP-Portnummer</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="14"/>
+        <source>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</source>
+        <translation>Einstellung 3: nach 802.1Q-VLAN-Tag oder TOS-Feld (Type of Service) im IPv4-Header</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="15"/>
+        <source>VLAN Tag</source>
+        <translation>VLAN-Tag</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="16"/>
+        <source>TOS Field</source>
+        <translation>TOS-Feld</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="18"/>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="19"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="31"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="32"/>
+        <location filename="../qos_logic.cpp" line="44"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="33"/>
+        <location filename="../qos_logic.cpp" line="42"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="34"/>
+        <location filename="../qos_logic.cpp" line="40"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Highest</source>
+        <translation>Höchste</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>%1 1  %2</source>
+        <translation>%1 1  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>QoS Setup</source>
+        <translation>QoS einrichten</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>%1 2  %2</source>
+        <translation>%1 2  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Apply Changes</source>
+        <translation>Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="37"/>
+        <source>Destination Mac Address</source>
+        <translation>Ziel-MAC-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="38"/>
+        <source>Destination Port Number</source>
+        <translation>Ziel-Portnummer</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="72"/>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter MAC Address&gt;</source>
+        <translation>&lt;MAC-Adresse eingeben&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter Port Number&gt;</source>
+        <translation>&lt;Portnummer eingeben&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="102"/>
+        <location filename="../qos_widget.cpp" line="149"/>
+        <source>&lt;Select Priority&gt;</source>
+        <translation>&lt;Priorität wählen&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="214"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting successful</source>
+        <translation>QoS-Einstellung erfolgreich</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting failed</source>
+        <translation>QoS-Einstellung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SCANWIDGET</name>
+    <message>
+        <location filename="../scan_widget.ui" line="6"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.ui" line="7"/>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.cpp" line="18"/>
+        <location filename="../scan_widget.cpp" line="48"/>
+        <source>%1 Sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WIRELESSQUERYWIDGET</name>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="6"/>
+        <source>Wireless Setting</source>
+        <translation>WLAN-Einstellung</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="9"/>
+        <source>Don&apos;t show this message again!</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="11"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="106"/>
+        <source>The wizard found an unconfigured %1
+(%2 %3). Do you want to
+configure the wireless settings for this device?</source>
+        <translation>Der Assistent hat ein nicht konfiguriertes %1
+(%2 %3) gefunden. Möchten Sie
+die WLAN-Einstellungen für dieses Gerät jetzt vornehmen?</translation>
+    </message>
+</context>
+<context>
+    <name>wirelessWidget</name>
+    <message>
+        <location filename="../wireless_widget.ui" line="6"/>
+        <source>Wireless Configuration</source>
+        <translation>WLAN-Konfiguration</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="15"/>
+        <location filename="../wireless_widget.cpp" line="47"/>
+        <source>Search my ORBANEX Router</source>
+        <translation>Meinen ORBANEX-Router suchen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="23"/>
+        <source>Copy the Router Setting</source>
+        <translation>Router-Einstellung übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="32"/>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>Wireless Setting</source>
+        <translation>WLAN-Einstellung</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="33"/>
+        <source>Wireless Network Name(SSID) :</source>
+        <translation>WLAN-Name (SSID):</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="35"/>
+        <source>Wireless Security Type :</source>
+        <translation>WLAN-Sicherheitstyp:</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]+WPA2-PSK[AES]</source>
+        <translation>WPA-PSK[TKIP]+WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA2-PSK[AES]</source>
+        <translation>WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]</source>
+        <translation>WPA-PSK[TKIP]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="37"/>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="40"/>
+        <source>Security Encryption (WEP)</source>
+        <translation>Sicherheitsverschlüsselung (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="41"/>
+        <source>Authentication Type</source>
+        <translation>Authentifizierungstyp</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Shared</source>
+        <translation>Gemeinsam</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="43"/>
+        <source>Encryption Strength</source>
+        <translation>Verschlüsselungsstärke</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>64 bits</source>
+        <translation>64 Bit</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>128 bits</source>
+        <translation>128 Bit</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="45"/>
+        <source>Security Encryption (WEP) Key</source>
+        <translation>WEP-Schlüssel</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="46"/>
+        <source>Passphase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="48"/>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="49"/>
+        <source>Key1</source>
+        <translation>Schlüssel 1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="51"/>
+        <source>Key2</source>
+        <translation>Schlüssel 2</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="53"/>
+        <source>Key3</source>
+        <translation>Schlüssel 3</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="55"/>
+        <source>Key4</source>
+        <translation>Schlüssel 4</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="58"/>
+        <source>Advanced Wireless Setting</source>
+        <translation>Erweiterte WLAN-Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="59"/>
+        <source>For the advanced wireless configuration, click here</source>
+        <translation>Für die erweiterte WLAN-Konfiguration klicken Sie hier,</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="64"/>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="65"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="108"/>
+        <source>SSID cannot be blank.</source>
+        <translation>Die SSID darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="110"/>
+        <source>(8-63 characters or 64 hex digits)</source>
+        <translation>(8-63 Zeichen oder 64 Hexadezimalziffern)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="114"/>
+        <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Bitte geben Sie 10 Hexadezimalziffern ein (beliebige Kombination aus 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="116"/>
+        <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Bitte geben Sie 26 Hexadezimalziffern ein (beliebige Kombination aus 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="50"/>
+        <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
+offers aquick wireless extender setup for the %1. Make sure your router is 
+cinnected on your network,then click </source>
+        <translation>Wenn in Ihrem Netzwerk ein ORBANEX-Router installiert ist, bietet dieser WLAN-Assistent 
+eine schnelle Einrichtung des %1 als WLAN-Repeater. Stellen Sie sicher, dass Ihr Router 
+mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="53"/>
+        <source> for quick setup.</source>
+        <translation>, um die Schnelleinrichtung zu starten.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="61"/>
+        <source>to login to the web page of the %1</source>
+        <translation>um sich auf der Weboberfläche des %1 anzumelden.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="167"/>
+        <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
+        <translation>Der WLAN-Assistent hat einen ORBANEX-Router mit den unten stehenden Einstellungen gefunden. Sie können diese Einstellungen für den %1 übernehmen, damit er Ihr WLAN als Repeater erweitert, oder sie ändern, um ein eigenes WLAN einzurichten.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="171"/>
+        <source>Wireless Network Name(SSID) : %1</source>
+        <translation>WLAN-Name (SSID): %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="172"/>
+        <source>Wireless Security Type : %1</source>
+        <translation>WLAN-Sicherheitstyp: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="173"/>
+        <source>Passphrase : %1</source>
+        <translation>Passphrase: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="174"/>
+        <source>Authentication Type : %1</source>
+        <translation>Authentifizierungstyp: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="175"/>
+        <source>Encryption Strenghth : %1</source>
+        <translation>Verschlüsselungsstärke: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="176"/>
+        <source>Key : %1</source>
+        <translation>Schlüssel: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="195"/>
+        <source>Invalid Entry</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>No ORBANEX router found</source>
+        <translation>Kein ORBANEX-Router gefunden</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="247"/>
+        <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
+        <translation>Bitte geben Sie eine Passphrase (bis zu 32 Zeichen) ein, um die Schlüssel zu erzeugen.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting successful
+</source>
+        <translation>WLAN-Einstellung erfolgreich
+</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting fail</source>
+        <translation>WLAN-Einstellung fehlgeschlagen</translation>
+    </message>
+</context>
+</TS>

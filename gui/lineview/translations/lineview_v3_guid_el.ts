@@ -1,0 +1,832 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>DEVICEWIDGET</name>
+    <message>
+        <location filename="../device_widget.ui" line="6"/>
+        <source>Modify device name</source>
+        <translation>Μετονομασία συσκευής</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="7"/>
+        <location filename="../device_widget.cpp" line="71"/>
+        <location filename="../device_widget.cpp" line="85"/>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device Name</source>
+        <translation>Όνομα συσκευής</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="10"/>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="44"/>
+        <source>un-named</source>
+        <translation>χωρίς όνομα</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="71"/>
+        <source>The device name entered is invalid.</source>
+        <translation>Το όνομα συσκευής που δώσατε δεν είναι έγκυρο.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="85"/>
+        <source>Device name is changed successfully</source>
+        <translation>Το όνομα της συσκευής άλλαξε.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device name setting failed</source>
+        <translation>Η αλλαγή του ονόματος της συσκευής απέτυχε.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <location filename="../main_widget.ui" line="6"/>
+        <location filename="../main_widget.cpp" line="701"/>
+        <source>ORBANEX Lineview %1</source>
+        <translation>ORBANEX Lineview %1</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="26"/>
+        <location filename="../main_widget.cpp" line="702"/>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="27"/>
+        <location filename="../main_widget.cpp" line="111"/>
+        <location filename="../main_widget.cpp" line="567"/>
+        <location filename="../main_widget.cpp" line="589"/>
+        <location filename="../main_widget.cpp" line="704"/>
+        <location filename="../main_widget.cpp" line="732"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="746"/>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="30"/>
+        <location filename="../main_widget.cpp" line="705"/>
+        <source>Check for Upgrade</source>
+        <translation>Έλεγχος ενημερώσεων</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="31"/>
+        <location filename="../main_widget.cpp" line="703"/>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="41"/>
+        <location filename="../device_actions.cpp" line="53"/>
+        <source>Security</source>
+        <translation>Ασφάλεια</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="43"/>
+        <location filename="../device_actions.cpp" line="55"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (ποιότητα υπηρεσίας)</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="51"/>
+        <source>Device Name</source>
+        <translation>Όνομα συσκευής</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED off</source>
+        <translation>Σβήσιμο LED</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED on</source>
+        <translation>Άναμμα LED</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="60"/>
+        <source>Wireless Configuration</source>
+        <translation>Ρύθμιση ασύρματου</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="61"/>
+        <source>Factory Reset</source>
+        <translation>Επαναφορά εργοστασιακών ρυθμίσεων</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="20"/>
+        <source>Auto</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="21"/>
+        <source>English</source>
+        <translation>Αγγλικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="22"/>
+        <source>German</source>
+        <translation>Γερμανικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="23"/>
+        <source>Spanish</source>
+        <translation>Ισπανικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="24"/>
+        <source>French</source>
+        <translation>Γαλλικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="25"/>
+        <source>Italian</source>
+        <translation>Ιταλικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="26"/>
+        <source>Swedish</source>
+        <translation>Σουηδικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="27"/>
+        <source>Danish</source>
+        <translation>Δανικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="28"/>
+        <source>Dutch</source>
+        <translation>Ολλανδικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="29"/>
+        <source>Greek</source>
+        <translation>Ελληνικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="30"/>
+        <source>Norwegian</source>
+        <translation>Νορβηγικά</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="31"/>
+        <source>Finnish</source>
+        <translation>Φινλανδικά</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="100"/>
+        <source>Plexard could not be started from %1.</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του Plexard από %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="112"/>
+        <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
+        <translation>Το Lineview δεν μπορεί να επικοινωνήσει με την υπηρεσία Plexard και γι&apos; αυτό δεν μπορεί να εμφανίσει το δίκτυο powerline σας.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="117"/>
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="118"/>
+        <source>Quit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="161"/>
+        <source>Scanning the powerline devices, please wait...</source>
+        <translation>Αναζήτηση συσκευών powerline, περιμένετε...</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="217"/>
+        <source>The last scan failed: %1.</source>
+        <translation>Η τελευταία αναζήτηση απέτυχε: %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="534"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="542"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Αν συνεχίσετε με αυτή τη ρύθμιση, η σύνδεση θα διακοπεί προσωρινά.
+
+ Πατήστε OK για να συνεχίσετε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="551"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+ Click OK to proceed</source>
+        <translation>Αν συνεχίσετε με αυτή τη ρύθμιση, η σύνδεση θα διακοπεί προσωρινά.
+ Πατήστε OK για να συνεχίσετε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="568"/>
+        <source>LED Setting has failed.</source>
+        <translation>Η ρύθμιση του LED απέτυχε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned on.</source>
+        <translation>Το LED άναψε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned off.</source>
+        <translation>Το LED έσβησε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="577"/>
+        <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
+        <translation>Οι ρυθμίσεις της συσκευής (%1) θα επανέλθουν στις προεπιλογές και η υπάρχουσα σύνδεση powerline με αυτή την τοπική συσκευή θα διακοπεί. Πατήστε OK για να συνεχίσετε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Device is reset to the factory default</source>
+        <translation>Έγινε επαναφορά της συσκευής στις εργοστασιακές ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Factory reset has failed</source>
+        <translation>Η επαναφορά εργοστασιακών ρυθμίσεων απέτυχε.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="730"/>
+        <source>ERROR: Could not connect to the ORBANEX server.</source>
+        <translation>ΣΦΑΛΜΑ: Δεν ήταν δυνατή η σύνδεση με τον διακομιστή της ORBANEX.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="740"/>
+        <source>A new version of the ORBANEX software is available.</source>
+        <translation>Υπάρχει διαθέσιμη νέα έκδοση του λογισμικού της ORBANEX.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="744"/>
+        <source>Your software is up-to-date.</source>
+        <translation>Το λογισμικό σας είναι ενημερωμένο.</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="219"/>
+        <source>%1Model: %2%3</source>
+        <translation>%1Μοντέλο: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="220"/>
+        <source>%1MAC Address: %2%3</source>
+        <translation>%1Διεύθυνση MAC: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="221"/>
+        <source>%1LED Status: %2%3</source>
+        <translation>%1Κατάσταση LED: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="223"/>
+        <source>%1Firmware Version: %2 &lt;br&gt;</source>
+        <translation>%1Έκδοση υλικολογισμικού: %2 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="225"/>
+        <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
+        <translation>%1Έκδοση υλικολογισμικού: ORBANEX %2 %3 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="227"/>
+        <source>%1(  %2  )</source>
+        <translation>%1(  %2  )</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="233"/>
+        <source>%1IP Address: %2%3</source>
+        <translation>%1Διεύθυνση IP: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="234"/>
+        <source>%1SSID: %2%3</source>
+        <translation>%1SSID: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="235"/>
+        <source>%1Wireless Security Type: %2</source>
+        <translation>%1Τύπος ασύρματης ασφάλειας: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="238"/>
+        <source>%1IP Address: %2</source>
+        <translation>%1Διεύθυνση IP: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="240"/>
+        <source>%1USB: %2</source>
+        <translation>%1USB: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="250"/>
+        <source>%1 un-named %2</source>
+        <translation>%1 χωρίς όνομα %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="251"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="271"/>
+        <source>%1Click the device to config the device %2</source>
+        <translation>%1Κάντε κλικ σε μια συσκευή για να τη ρυθμίσετε %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="281"/>
+        <source>%1Your network is using the default key%2</source>
+        <translation>%1Το δίκτυό σας χρησιμοποιεί το προεπιλεγμένο κλειδί%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="282"/>
+        <source>%1Your network is secured with the private key%2</source>
+        <translation>%1Το δίκτυό σας προστατεύεται με ιδιωτικό κλειδί%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="285"/>
+        <source>%1Move the cursor on a device icon to see detailed device information%2</source>
+        <translation>%1Μετακινήστε τον δείκτη πάνω στο εικονίδιο μιας συσκευής για να δείτε αναλυτικές πληροφορίες%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="286"/>
+        <source>%1no device in the network%2</source>
+        <translation>%1Δεν υπάρχει συσκευή στο δίκτυο%2</translation>
+    </message>
+</context>
+<context>
+    <name>QoSWidget</name>
+    <message>
+        <location filename="../qos_widget.ui" line="7"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (ποιότητα υπηρεσίας)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="8"/>
+        <source>QoS (Quality of Service)</source>
+        <translation>QoS (ποιότητα υπηρεσίας)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="10"/>
+        <source>Setting 1: by the destination MAC address</source>
+        <translation>Ρύθμιση 1: βάσει διεύθυνσης MAC προορισμού</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="11"/>
+        <source>Setting 2: by the TCP/UDP Port number</source>
+        <translation>Ρύθμιση 2: βάσει αριθμού θύρας TCP/UDP</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="14"/>
+        <source>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</source>
+        <translation>Ρύθμιση 3: βάσει ετικέτας VLAN 802.1Q ή του πεδίου TOS (Type of Service) της κεφαλίδας IPv4</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="15"/>
+        <source>VLAN Tag</source>
+        <translation>Ετικέτα VLAN</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="16"/>
+        <source>TOS Field</source>
+        <translation>Πεδίο TOS</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="18"/>
+        <source>Apply</source>
+        <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="19"/>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="31"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Low</source>
+        <translation>Χαμηλή</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="32"/>
+        <location filename="../qos_logic.cpp" line="44"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Normal</source>
+        <translation>Κανονική</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="33"/>
+        <location filename="../qos_logic.cpp" line="42"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>High</source>
+        <translation>Υψηλή</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="34"/>
+        <location filename="../qos_logic.cpp" line="40"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Highest</source>
+        <translation>Μέγιστη</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>%1 1  %2</source>
+        <translation>%1 1  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Step</source>
+        <translation>Βήμα</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>QoS Setup</source>
+        <translation>Ρύθμιση QoS</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>%1 2  %2</source>
+        <translation>%1 2  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Apply Changes</source>
+        <translation>Εφαρμογή αλλαγών</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="37"/>
+        <source>Destination Mac Address</source>
+        <translation>Διεύθυνση MAC προορισμού</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="38"/>
+        <source>Destination Port Number</source>
+        <translation>Αριθμός θύρας προορισμού</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="72"/>
+        <source>Priority</source>
+        <translation>Προτεραιότητα</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter MAC Address&gt;</source>
+        <translation>&lt;Εισαγάγετε διεύθυνση MAC&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter Port Number&gt;</source>
+        <translation>&lt;Εισαγάγετε αριθμό θύρας&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="102"/>
+        <location filename="../qos_widget.cpp" line="149"/>
+        <source>&lt;Select Priority&gt;</source>
+        <translation>&lt;Επιλέξτε προτεραιότητα&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="214"/>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting successful</source>
+        <translation>Η ρύθμιση QoS ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting failed</source>
+        <translation>Η ρύθμιση QoS απέτυχε</translation>
+    </message>
+</context>
+<context>
+    <name>SCANWIDGET</name>
+    <message>
+        <location filename="../scan_widget.ui" line="6"/>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.ui" line="7"/>
+        <source>Please wait...</source>
+        <translation>Περιμένετε...</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.cpp" line="18"/>
+        <location filename="../scan_widget.cpp" line="48"/>
+        <source>%1 Sec</source>
+        <translation>%1 δευτ.</translation>
+    </message>
+</context>
+<context>
+    <name>WIRELESSQUERYWIDGET</name>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="6"/>
+        <source>Wireless Setting</source>
+        <translation>Ρύθμιση ασύρματου</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="9"/>
+        <source>Don&apos;t show this message again!</source>
+        <translation>Να μην εμφανιστεί ξανά αυτό το μήνυμα</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="11"/>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="106"/>
+        <source>The wizard found an unconfigured %1
+(%2 %3). Do you want to
+configure the wireless settings for this device?</source>
+        <translation>Ο οδηγός βρήκε ένα μη ρυθμισμένο %1
+(%2 %3). Θέλετε να ρυθμίσετε
+τις ασύρματες ρυθμίσεις αυτής της συσκευής;</translation>
+    </message>
+</context>
+<context>
+    <name>wirelessWidget</name>
+    <message>
+        <location filename="../wireless_widget.ui" line="6"/>
+        <source>Wireless Configuration</source>
+        <translation>Ρύθμιση ασύρματου</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="15"/>
+        <location filename="../wireless_widget.cpp" line="47"/>
+        <source>Search my ORBANEX Router</source>
+        <translation>Αναζήτηση του δρομολογητή ORBANEX</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="23"/>
+        <source>Copy the Router Setting</source>
+        <translation>Αντιγραφή ρυθμίσεων δρομολογητή</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="32"/>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>Wireless Setting</source>
+        <translation>Ρύθμιση ασύρματου</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="33"/>
+        <source>Wireless Network Name(SSID) :</source>
+        <translation>Όνομα ασύρματου δικτύου (SSID):</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="35"/>
+        <source>Wireless Security Type :</source>
+        <translation>Τύπος ασύρματης ασφάλειας:</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]+WPA2-PSK[AES]</source>
+        <translation>WPA-PSK[TKIP]+WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA2-PSK[AES]</source>
+        <translation>WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]</source>
+        <translation>WPA-PSK[TKIP]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>None</source>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="37"/>
+        <source>Passphrase</source>
+        <translation>Φράση πρόσβασης</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="40"/>
+        <source>Security Encryption (WEP)</source>
+        <translation>Κρυπτογράφηση ασφαλείας (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="41"/>
+        <source>Authentication Type</source>
+        <translation>Τύπος ελέγχου ταυτότητας</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Automatic</source>
+        <translation>Αυτόματος</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Shared</source>
+        <translation>Κοινόχρηστος</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="43"/>
+        <source>Encryption Strength</source>
+        <translation>Ισχύς κρυπτογράφησης</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>64 bits</source>
+        <translation>64 bit</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>128 bits</source>
+        <translation>128 bit</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="45"/>
+        <source>Security Encryption (WEP) Key</source>
+        <translation>Κλειδί κρυπτογράφησης (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="46"/>
+        <source>Passphase</source>
+        <translation>Φράση πρόσβασης</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="48"/>
+        <source>Generate</source>
+        <translation>Δημιουργία</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="49"/>
+        <source>Key1</source>
+        <translation>Κλειδί 1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="51"/>
+        <source>Key2</source>
+        <translation>Κλειδί 2</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="53"/>
+        <source>Key3</source>
+        <translation>Κλειδί 3</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="55"/>
+        <source>Key4</source>
+        <translation>Κλειδί 4</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="58"/>
+        <source>Advanced Wireless Setting</source>
+        <translation>Προηγμένες ασύρματες ρυθμίσεις</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="59"/>
+        <source>For the advanced wireless configuration, click here</source>
+        <translation>Για την προηγμένη ρύθμιση του ασύρματου, κάντε κλικ εδώ</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="64"/>
+        <source>Apply</source>
+        <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="65"/>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="108"/>
+        <source>SSID cannot be blank.</source>
+        <translation>Το SSID δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="110"/>
+        <source>(8-63 characters or 64 hex digits)</source>
+        <translation>(8-63 χαρακτήρες ή 64 δεκαεξαδικά ψηφία)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="114"/>
+        <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Εισαγάγετε 10 δεκαεξαδικά ψηφία (οποιονδήποτε συνδυασμό των 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="116"/>
+        <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Εισαγάγετε 26 δεκαεξαδικά ψηφία (οποιονδήποτε συνδυασμό των 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="50"/>
+        <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
+offers aquick wireless extender setup for the %1. Make sure your router is 
+cinnected on your network,then click </source>
+        <translation>Αν στο δίκτυό σας υπάρχει δρομολογητής ORBANEX, αυτός ο οδηγός ασύρματης εγκατάστασης 
+ρυθμίζει γρήγορα το %1 ως ασύρματο αναμεταδότη. Βεβαιωθείτε ότι ο δρομολογητής είναι 
+συνδεδεμένος στο δίκτυο και κάντε κλικ στο </translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="53"/>
+        <source> for quick setup.</source>
+        <translation> για γρήγορη εγκατάσταση.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="61"/>
+        <source>to login to the web page of the %1</source>
+        <translation>για να συνδεθείτε στη σελίδα web του %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="167"/>
+        <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
+        <translation>Ο οδηγός ασύρματης εγκατάστασης βρήκε δρομολογητή ORBANEX με τις παρακάτω ρυθμίσεις. Μπορείτε να εφαρμόσετε τις ίδιες ρυθμίσεις στο %1, ώστε να γίνει ασύρματος αναμεταδότης του δρομολογητή σας, ή να τις αλλάξετε για να δημιουργήσετε ξεχωριστό ασύρματο δίκτυο.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="171"/>
+        <source>Wireless Network Name(SSID) : %1</source>
+        <translation>Όνομα ασύρματου δικτύου (SSID): %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="172"/>
+        <source>Wireless Security Type : %1</source>
+        <translation>Τύπος ασύρματης ασφάλειας: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="173"/>
+        <source>Passphrase : %1</source>
+        <translation>Φράση πρόσβασης: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="174"/>
+        <source>Authentication Type : %1</source>
+        <translation>Τύπος ελέγχου ταυτότητας: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="175"/>
+        <source>Encryption Strenghth : %1</source>
+        <translation>Ισχύς κρυπτογράφησης: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="176"/>
+        <source>Key : %1</source>
+        <translation>Κλειδί: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="195"/>
+        <source>Invalid Entry</source>
+        <translation>Μη έγκυρη καταχώριση</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>No ORBANEX router found</source>
+        <translation>Δεν βρέθηκε δρομολογητής ORBANEX</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="247"/>
+        <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
+        <translation>Εισαγάγετε μια φράση πρόσβασης (έως 32 χαρακτήρες) για να δημιουργηθούν τα κλειδιά.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting successful
+</source>
+        <translation>Η ασύρματη ρύθμιση ολοκληρώθηκε
+</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting fail</source>
+        <translation>Η ασύρματη ρύθμιση απέτυχε</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,832 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>DEVICEWIDGET</name>
+    <message>
+        <location filename="../device_widget.ui" line="6"/>
+        <source>Modify device name</source>
+        <translation>Nimeä laite uudelleen</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="7"/>
+        <location filename="../device_widget.cpp" line="71"/>
+        <location filename="../device_widget.cpp" line="85"/>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device Name</source>
+        <translation>Laitteen nimi</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="10"/>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="44"/>
+        <source>un-named</source>
+        <translation>nimetön</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="71"/>
+        <source>The device name entered is invalid.</source>
+        <translation>Annettu laitteen nimi ei kelpaa.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="85"/>
+        <source>Device name is changed successfully</source>
+        <translation>Laitteen nimi on vaihdettu.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device name setting failed</source>
+        <translation>Laitteen nimen vaihtaminen epäonnistui.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <location filename="../main_widget.ui" line="6"/>
+        <location filename="../main_widget.cpp" line="701"/>
+        <source>ORBANEX Lineview %1</source>
+        <translation>ORBANEX Lineview %1</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="26"/>
+        <location filename="../main_widget.cpp" line="702"/>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="27"/>
+        <location filename="../main_widget.cpp" line="111"/>
+        <location filename="../main_widget.cpp" line="567"/>
+        <location filename="../main_widget.cpp" line="589"/>
+        <location filename="../main_widget.cpp" line="704"/>
+        <location filename="../main_widget.cpp" line="732"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="746"/>
+        <source>Information</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="30"/>
+        <location filename="../main_widget.cpp" line="705"/>
+        <source>Check for Upgrade</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="31"/>
+        <location filename="../main_widget.cpp" line="703"/>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="41"/>
+        <location filename="../device_actions.cpp" line="53"/>
+        <source>Security</source>
+        <translation>Suojaus</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="43"/>
+        <location filename="../device_actions.cpp" line="55"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (palvelunlaatu)</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="51"/>
+        <source>Device Name</source>
+        <translation>Laitteen nimi</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED off</source>
+        <translation>Sammuta LED</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED on</source>
+        <translation>Sytytä LED</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="60"/>
+        <source>Wireless Configuration</source>
+        <translation>Langattomat asetukset</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="61"/>
+        <source>Factory Reset</source>
+        <translation>Tehdasasetukset</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="20"/>
+        <source>Auto</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="21"/>
+        <source>English</source>
+        <translation>Englanti</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="22"/>
+        <source>German</source>
+        <translation>Saksa</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="23"/>
+        <source>Spanish</source>
+        <translation>Espanja</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="24"/>
+        <source>French</source>
+        <translation>Ranska</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="25"/>
+        <source>Italian</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="26"/>
+        <source>Swedish</source>
+        <translation>Ruotsi</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="27"/>
+        <source>Danish</source>
+        <translation>Tanska</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="28"/>
+        <source>Dutch</source>
+        <translation>Hollanti</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="29"/>
+        <source>Greek</source>
+        <translation>Kreikka</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="30"/>
+        <source>Norwegian</source>
+        <translation>Norja</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="31"/>
+        <source>Finnish</source>
+        <translation>Suomi</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="100"/>
+        <source>Plexard could not be started from %1.</source>
+        <translation>Plexardia ei voitu käynnistää kohteesta %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="112"/>
+        <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
+        <translation>Lineview ei saa yhteyttä taustapalveluunsa Plexardiin, joten se ei voi näyttää powerline-verkkoasi.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="117"/>
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="118"/>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="161"/>
+        <source>Scanning the powerline devices, please wait...</source>
+        <translation>Haetaan powerline-laitteita, odota...</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="217"/>
+        <source>The last scan failed: %1.</source>
+        <translation>Viimeisin haku epäonnistui: %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="534"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="542"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Yhteys katkeaa hetkeksi, jos jatkat tällä asetuksella.
+
+ Jatka valitsemalla OK.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="551"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+ Click OK to proceed</source>
+        <translation>Yhteys katkeaa hetkeksi, jos jatkat tällä asetuksella.
+ Jatka valitsemalla OK.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="568"/>
+        <source>LED Setting has failed.</source>
+        <translation>LED-asetuksen muuttaminen epäonnistui.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned on.</source>
+        <translation>LED on sytytetty.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned off.</source>
+        <translation>LED on sammutettu.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="577"/>
+        <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
+        <translation>Laitteen (%1) asetukset palautetaan oletusarvoihin, ja nykyinen powerline-yhteys tähän paikalliseen laitteeseen katkeaa. Jatka valitsemalla OK.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Device is reset to the factory default</source>
+        <translation>Laitteen tehdasasetukset on palautettu.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Factory reset has failed</source>
+        <translation>Tehdasasetusten palauttaminen epäonnistui.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="730"/>
+        <source>ERROR: Could not connect to the ORBANEX server.</source>
+        <translation>VIRHE: Yhteyttä ORBANEX-palvelimeen ei saatu.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="740"/>
+        <source>A new version of the ORBANEX software is available.</source>
+        <translation>ORBANEX-ohjelmistosta on saatavilla uusi versio.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="744"/>
+        <source>Your software is up-to-date.</source>
+        <translation>Ohjelmistosi on ajan tasalla.</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="219"/>
+        <source>%1Model: %2%3</source>
+        <translation>%1Malli: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="220"/>
+        <source>%1MAC Address: %2%3</source>
+        <translation>%1MAC-osoite: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="221"/>
+        <source>%1LED Status: %2%3</source>
+        <translation>%1LEDin tila: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="223"/>
+        <source>%1Firmware Version: %2 &lt;br&gt;</source>
+        <translation>%1Laiteohjelmiston versio: %2 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="225"/>
+        <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
+        <translation>%1Laiteohjelmiston versio: ORBANEX %2 %3 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="227"/>
+        <source>%1(  %2  )</source>
+        <translation>%1(  %2  )</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="233"/>
+        <source>%1IP Address: %2%3</source>
+        <translation>%1IP-osoite: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="234"/>
+        <source>%1SSID: %2%3</source>
+        <translation>%1SSID: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="235"/>
+        <source>%1Wireless Security Type: %2</source>
+        <translation>%1Langattoman verkon suojaustyyppi: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="238"/>
+        <source>%1IP Address: %2</source>
+        <translation>%1IP-osoite: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="240"/>
+        <source>%1USB: %2</source>
+        <translation>%1USB: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="250"/>
+        <source>%1 un-named %2</source>
+        <translation>%1 nimetön %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="251"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="271"/>
+        <source>%1Click the device to config the device %2</source>
+        <translation>%1Määritä laite napsauttamalla sitä %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="281"/>
+        <source>%1Your network is using the default key%2</source>
+        <translation>%1Verkkosi käyttää oletusavainta%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="282"/>
+        <source>%1Your network is secured with the private key%2</source>
+        <translation>%1Verkkosi on suojattu yksityisellä avaimella%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="285"/>
+        <source>%1Move the cursor on a device icon to see detailed device information%2</source>
+        <translation>%1Näet laitteen tarkat tiedot viemällä osoittimen sen kuvakkeen päälle%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="286"/>
+        <source>%1no device in the network%2</source>
+        <translation>%1Verkossa ei ole laitteita%2</translation>
+    </message>
+</context>
+<context>
+    <name>QoSWidget</name>
+    <message>
+        <location filename="../qos_widget.ui" line="7"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (palvelunlaatu)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="8"/>
+        <source>QoS (Quality of Service)</source>
+        <translation>QoS (palvelunlaatu)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="10"/>
+        <source>Setting 1: by the destination MAC address</source>
+        <translation>Asetus 1: kohteen MAC-osoitteen mukaan</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="11"/>
+        <source>Setting 2: by the TCP/UDP Port number</source>
+        <translation>Asetus 2: TCP/UDP-porttinumeron mukaan</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="14"/>
+        <source>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</source>
+        <translation>Asetus 3: 802.1Q VLAN -tunnisteen tai IPv4-otsikon TOS-kentän (Type of Service) mukaan</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="15"/>
+        <source>VLAN Tag</source>
+        <translation>VLAN-tunniste</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="16"/>
+        <source>TOS Field</source>
+        <translation>TOS-kenttä</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="18"/>
+        <source>Apply</source>
+        <translation>Käytä</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="19"/>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="31"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Low</source>
+        <translation>Matala</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="32"/>
+        <location filename="../qos_logic.cpp" line="44"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Normal</source>
+        <translation>Normaali</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="33"/>
+        <location filename="../qos_logic.cpp" line="42"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>High</source>
+        <translation>Korkea</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="34"/>
+        <location filename="../qos_logic.cpp" line="40"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Highest</source>
+        <translation>Korkein</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>%1 1  %2</source>
+        <translation>%1 1  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Step</source>
+        <translation>Vaihe</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>QoS Setup</source>
+        <translation>QoS-asetukset</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>%1 2  %2</source>
+        <translation>%1 2  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Apply Changes</source>
+        <translation>Ota muutokset käyttöön</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="37"/>
+        <source>Destination Mac Address</source>
+        <translation>Kohteen MAC-osoite</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="38"/>
+        <source>Destination Port Number</source>
+        <translation>Kohteen porttinumero</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="72"/>
+        <source>Priority</source>
+        <translation>Prioriteetti</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter MAC Address&gt;</source>
+        <translation>&lt;Anna MAC-osoite&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter Port Number&gt;</source>
+        <translation>&lt;Anna porttinumero&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="102"/>
+        <location filename="../qos_widget.cpp" line="149"/>
+        <source>&lt;Select Priority&gt;</source>
+        <translation>&lt;Valitse prioriteetti&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="214"/>
+        <source>Information</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting successful</source>
+        <translation>QoS-asetus onnistui</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting failed</source>
+        <translation>QoS-asetus epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>SCANWIDGET</name>
+    <message>
+        <location filename="../scan_widget.ui" line="6"/>
+        <source>Information</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.ui" line="7"/>
+        <source>Please wait...</source>
+        <translation>Odota...</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.cpp" line="18"/>
+        <location filename="../scan_widget.cpp" line="48"/>
+        <source>%1 Sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WIRELESSQUERYWIDGET</name>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="6"/>
+        <source>Wireless Setting</source>
+        <translation>Langaton asetus</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="9"/>
+        <source>Don&apos;t show this message again!</source>
+        <translation>Älä näytä tätä viestiä uudelleen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="11"/>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="106"/>
+        <source>The wizard found an unconfigured %1
+(%2 %3). Do you want to
+configure the wireless settings for this device?</source>
+        <translation>Ohjattu toiminto löysi määrittämättömän laitteen %1
+(%2 %3). Haluatko määrittää
+tämän laitteen langattomat asetukset?</translation>
+    </message>
+</context>
+<context>
+    <name>wirelessWidget</name>
+    <message>
+        <location filename="../wireless_widget.ui" line="6"/>
+        <source>Wireless Configuration</source>
+        <translation>Langattomat asetukset</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="15"/>
+        <location filename="../wireless_widget.cpp" line="47"/>
+        <source>Search my ORBANEX Router</source>
+        <translation>Etsi ORBANEX-reititin</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="23"/>
+        <source>Copy the Router Setting</source>
+        <translation>Kopioi reitittimen asetukset</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="32"/>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>Wireless Setting</source>
+        <translation>Langaton asetus</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="33"/>
+        <source>Wireless Network Name(SSID) :</source>
+        <translation>Langattoman verkon nimi (SSID):</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="35"/>
+        <source>Wireless Security Type :</source>
+        <translation>Langattoman verkon suojaustyyppi:</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]+WPA2-PSK[AES]</source>
+        <translation>WPA-PSK[TKIP]+WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA2-PSK[AES]</source>
+        <translation>WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]</source>
+        <translation>WPA-PSK[TKIP]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="37"/>
+        <source>Passphrase</source>
+        <translation>Salalause</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="40"/>
+        <source>Security Encryption (WEP)</source>
+        <translation>Suojauksen salaus (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="41"/>
+        <source>Authentication Type</source>
+        <translation>Todennustapa</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Shared</source>
+        <translation>Jaettu</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="43"/>
+        <source>Encryption Strength</source>
+        <translation>Salauksen vahvuus</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>64 bits</source>
+        <translation>64 bittiä</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>128 bits</source>
+        <translation>128 bittiä</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="45"/>
+        <source>Security Encryption (WEP) Key</source>
+        <translation>Salausavain (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="46"/>
+        <source>Passphase</source>
+        <translation>Salalause</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="48"/>
+        <source>Generate</source>
+        <translation>Luo</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="49"/>
+        <source>Key1</source>
+        <translation>Avain 1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="51"/>
+        <source>Key2</source>
+        <translation>Avain 2</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="53"/>
+        <source>Key3</source>
+        <translation>Avain 3</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="55"/>
+        <source>Key4</source>
+        <translation>Avain 4</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="58"/>
+        <source>Advanced Wireless Setting</source>
+        <translation>Langattoman verkon lisäasetukset</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="59"/>
+        <source>For the advanced wireless configuration, click here</source>
+        <translation>Langattoman verkon lisäasetukset saat napsauttamalla tästä</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="64"/>
+        <source>Apply</source>
+        <translation>Käytä</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="65"/>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="108"/>
+        <source>SSID cannot be blank.</source>
+        <translation>SSID ei voi olla tyhjä.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="110"/>
+        <source>(8-63 characters or 64 hex digits)</source>
+        <translation>(8-63 merkkiä tai 64 heksadesimaalinumeroa)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="114"/>
+        <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Anna 10 heksadesimaalinumeroa (mikä tahansa yhdistelmä merkeistä 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="116"/>
+        <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Anna 26 heksadesimaalinumeroa (mikä tahansa yhdistelmä merkeistä 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="50"/>
+        <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
+offers aquick wireless extender setup for the %1. Make sure your router is 
+cinnected on your network,then click </source>
+        <translation>Jos verkossasi on ORBANEX-reititin, tämä langattoman verkon ohjattu toiminto 
+määrittää laitteen %1 nopeasti langattomaksi toistimeksi. Varmista, että reititin on 
+yhdistetty verkkoon, ja valitse sitten </translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="53"/>
+        <source> for quick setup.</source>
+        <translation> pika-asennusta varten.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="61"/>
+        <source>to login to the web page of the %1</source>
+        <translation>ja kirjaudu laitteen %1 verkkosivulle</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="167"/>
+        <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
+        <translation>Langattoman verkon ohjattu toiminto löysi ORBANEX-reitittimen, jolla on alla olevat asetukset. Voit ottaa samat asetukset käyttöön laitteessa %1, jolloin siitä tulee reitittimesi langaton toistin, tai muuttaa niitä ja luoda erillisen langattoman verkon.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="171"/>
+        <source>Wireless Network Name(SSID) : %1</source>
+        <translation>Langattoman verkon nimi (SSID): %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="172"/>
+        <source>Wireless Security Type : %1</source>
+        <translation>Langattoman verkon suojaustyyppi: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="173"/>
+        <source>Passphrase : %1</source>
+        <translation>Salalause: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="174"/>
+        <source>Authentication Type : %1</source>
+        <translation>Todennustapa: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="175"/>
+        <source>Encryption Strenghth : %1</source>
+        <translation>Salauksen vahvuus: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="176"/>
+        <source>Key : %1</source>
+        <translation>Avain: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="195"/>
+        <source>Invalid Entry</source>
+        <translation>Virheellinen arvo</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>No ORBANEX router found</source>
+        <translation>ORBANEX-reititintä ei löytynyt</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="247"/>
+        <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
+        <translation>Anna salalause (enintään 32 merkkiä), jotta avaimet voidaan luoda.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Information</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting successful
+</source>
+        <translation>Langaton asetus onnistui
+</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting fail</source>
+        <translation>Langaton asetus epäonnistui</translation>
+    </message>
+</context>
+</TS>

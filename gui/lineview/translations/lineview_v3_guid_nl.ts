@@ -1,0 +1,832 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>DEVICEWIDGET</name>
+    <message>
+        <location filename="../device_widget.ui" line="6"/>
+        <source>Modify device name</source>
+        <translation>Apparaatnaam wijzigen</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="7"/>
+        <location filename="../device_widget.cpp" line="71"/>
+        <location filename="../device_widget.cpp" line="85"/>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="10"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="44"/>
+        <source>un-named</source>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="71"/>
+        <source>The device name entered is invalid.</source>
+        <translation>De ingevoerde apparaatnaam is ongeldig.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="85"/>
+        <source>Device name is changed successfully</source>
+        <translation>De apparaatnaam is gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device name setting failed</source>
+        <translation>De apparaatnaam kon niet worden gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <location filename="../main_widget.ui" line="6"/>
+        <location filename="../main_widget.cpp" line="701"/>
+        <source>ORBANEX Lineview %1</source>
+        <translation>ORBANEX Lineview %1</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="26"/>
+        <location filename="../main_widget.cpp" line="702"/>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="27"/>
+        <location filename="../main_widget.cpp" line="111"/>
+        <location filename="../main_widget.cpp" line="567"/>
+        <location filename="../main_widget.cpp" line="589"/>
+        <location filename="../main_widget.cpp" line="704"/>
+        <location filename="../main_widget.cpp" line="732"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="746"/>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="30"/>
+        <location filename="../main_widget.cpp" line="705"/>
+        <source>Check for Upgrade</source>
+        <translation>Zoeken naar updates</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="31"/>
+        <location filename="../main_widget.cpp" line="703"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="41"/>
+        <location filename="../device_actions.cpp" line="53"/>
+        <source>Security</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="43"/>
+        <location filename="../device_actions.cpp" line="55"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (Quality of Service)</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="51"/>
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED off</source>
+        <translation>LED uitzetten</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED on</source>
+        <translation>LED aanzetten</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="60"/>
+        <source>Wireless Configuration</source>
+        <translation>Draadloze configuratie</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="61"/>
+        <source>Factory Reset</source>
+        <translation>Fabrieksinstellingen</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="20"/>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="21"/>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="22"/>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="23"/>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="24"/>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="25"/>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="26"/>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="27"/>
+        <source>Danish</source>
+        <translation>Deens</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="28"/>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="29"/>
+        <source>Greek</source>
+        <translation>Grieks</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="30"/>
+        <source>Norwegian</source>
+        <translation>Noors</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="31"/>
+        <source>Finnish</source>
+        <translation>Fins</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="100"/>
+        <source>Plexard could not be started from %1.</source>
+        <translation>Plexard kon niet worden gestart vanuit %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="112"/>
+        <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
+        <translation>Lineview kan de achtergrondservice Plexard niet bereiken en kan uw powerline-netwerk daarom niet weergeven.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="117"/>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="118"/>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="161"/>
+        <source>Scanning the powerline devices, please wait...</source>
+        <translation>Powerline-apparaten worden gezocht, even geduld...</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="217"/>
+        <source>The last scan failed: %1.</source>
+        <translation>De laatste zoekactie is mislukt: %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="534"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="542"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>De verbinding wordt tijdelijk verbroken als u doorgaat met deze instelling.
+
+ Klik op OK om door te gaan.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="551"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+ Click OK to proceed</source>
+        <translation>De verbinding wordt tijdelijk verbroken als u doorgaat met deze instelling.
+ Klik op OK om door te gaan.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="568"/>
+        <source>LED Setting has failed.</source>
+        <translation>De LED-instelling is mislukt.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned on.</source>
+        <translation>De LED is aangezet.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned off.</source>
+        <translation>De LED is uitgezet.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="577"/>
+        <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
+        <translation>De configuratie van het apparaat (%1) wordt teruggezet naar de standaardinstellingen en de bestaande powerline-verbinding met dit lokale apparaat wordt verbroken. Klik op OK om door te gaan.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Device is reset to the factory default</source>
+        <translation>Het apparaat is teruggezet naar de fabrieksinstellingen.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Factory reset has failed</source>
+        <translation>Terugzetten naar de fabrieksinstellingen is mislukt.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="730"/>
+        <source>ERROR: Could not connect to the ORBANEX server.</source>
+        <translation>FOUT: kan geen verbinding maken met de ORBANEX-server.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="740"/>
+        <source>A new version of the ORBANEX software is available.</source>
+        <translation>Er is een nieuwe versie van de ORBANEX-software beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="744"/>
+        <source>Your software is up-to-date.</source>
+        <translation>Uw software is up-to-date.</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="219"/>
+        <source>%1Model: %2%3</source>
+        <translation>%1Model: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="220"/>
+        <source>%1MAC Address: %2%3</source>
+        <translation>%1MAC-adres: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="221"/>
+        <source>%1LED Status: %2%3</source>
+        <translation>%1LED-status: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="223"/>
+        <source>%1Firmware Version: %2 &lt;br&gt;</source>
+        <translation>%1Firmwareversie: %2 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="225"/>
+        <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
+        <translation>%1Firmwareversie: ORBANEX %2 %3 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="227"/>
+        <source>%1(  %2  )</source>
+        <translation>%1(  %2  )</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="233"/>
+        <source>%1IP Address: %2%3</source>
+        <translation>%1IP-adres: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="234"/>
+        <source>%1SSID: %2%3</source>
+        <translation>%1SSID: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="235"/>
+        <source>%1Wireless Security Type: %2</source>
+        <translation>%1Type draadloze beveiliging: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="238"/>
+        <source>%1IP Address: %2</source>
+        <translation>%1IP-adres: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="240"/>
+        <source>%1USB: %2</source>
+        <translation>%1USB: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="250"/>
+        <source>%1 un-named %2</source>
+        <translation>%1 naamloos %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="251"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="271"/>
+        <source>%1Click the device to config the device %2</source>
+        <translation>%1Klik op een apparaat om het te configureren %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="281"/>
+        <source>%1Your network is using the default key%2</source>
+        <translation>%1Uw netwerk gebruikt de standaardsleutel%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="282"/>
+        <source>%1Your network is secured with the private key%2</source>
+        <translation>%1Uw netwerk is beveiligd met een privésleutel%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="285"/>
+        <source>%1Move the cursor on a device icon to see detailed device information%2</source>
+        <translation>%1Beweeg de cursor over een apparaatpictogram voor uitgebreide apparaatinformatie%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="286"/>
+        <source>%1no device in the network%2</source>
+        <translation>%1Geen apparaten in het netwerk%2</translation>
+    </message>
+</context>
+<context>
+    <name>QoSWidget</name>
+    <message>
+        <location filename="../qos_widget.ui" line="7"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (Quality of Service)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="8"/>
+        <source>QoS (Quality of Service)</source>
+        <translation>QoS (Quality of Service)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="10"/>
+        <source>Setting 1: by the destination MAC address</source>
+        <translation>Instelling 1: op basis van het MAC-adres van de bestemming</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="11"/>
+        <source>Setting 2: by the TCP/UDP Port number</source>
+        <translation>Instelling 2: op basis van het TCP/UDP-poortnummer</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="14"/>
+        <source>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</source>
+        <translation>Instelling 3: op basis van de 802.1Q VLAN-tag of het TOS-veld (Type of Service) in de IPv4-header</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="15"/>
+        <source>VLAN Tag</source>
+        <translation>VLAN-tag</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="16"/>
+        <source>TOS Field</source>
+        <translation>TOS-veld</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="18"/>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="19"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="31"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="32"/>
+        <location filename="../qos_logic.cpp" line="44"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="33"/>
+        <location filename="../qos_logic.cpp" line="42"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="34"/>
+        <location filename="../qos_logic.cpp" line="40"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Highest</source>
+        <translation>Hoogst</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>%1 1  %2</source>
+        <translation>%1 1  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>QoS Setup</source>
+        <translation>QoS instellen</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>%1 2  %2</source>
+        <translation>%1 2  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Apply Changes</source>
+        <translation>Wijzigingen toepassen</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="37"/>
+        <source>Destination Mac Address</source>
+        <translation>MAC-adres van bestemming</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="38"/>
+        <source>Destination Port Number</source>
+        <translation>Poortnummer van bestemming</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="72"/>
+        <source>Priority</source>
+        <translation>Prioriteit</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter MAC Address&gt;</source>
+        <translation>&lt;MAC-adres invoeren&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter Port Number&gt;</source>
+        <translation>&lt;Poortnummer invoeren&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="102"/>
+        <location filename="../qos_widget.cpp" line="149"/>
+        <source>&lt;Select Priority&gt;</source>
+        <translation>&lt;Prioriteit kiezen&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="214"/>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting successful</source>
+        <translation>QoS-instelling geslaagd</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting failed</source>
+        <translation>QoS-instelling mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>SCANWIDGET</name>
+    <message>
+        <location filename="../scan_widget.ui" line="6"/>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.ui" line="7"/>
+        <source>Please wait...</source>
+        <translation>Even geduld...</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.cpp" line="18"/>
+        <location filename="../scan_widget.cpp" line="48"/>
+        <source>%1 Sec</source>
+        <translation>%1 sec</translation>
+    </message>
+</context>
+<context>
+    <name>WIRELESSQUERYWIDGET</name>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="6"/>
+        <source>Wireless Setting</source>
+        <translation>Draadloze instelling</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="9"/>
+        <source>Don&apos;t show this message again!</source>
+        <translation>Dit bericht niet meer weergeven</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="11"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="106"/>
+        <source>The wizard found an unconfigured %1
+(%2 %3). Do you want to
+configure the wireless settings for this device?</source>
+        <translation>De wizard heeft een niet-geconfigureerde %1 gevonden
+(%2 %3). Wilt u de draadloze
+instellingen voor dit apparaat nu configureren?</translation>
+    </message>
+</context>
+<context>
+    <name>wirelessWidget</name>
+    <message>
+        <location filename="../wireless_widget.ui" line="6"/>
+        <source>Wireless Configuration</source>
+        <translation>Draadloze configuratie</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="15"/>
+        <location filename="../wireless_widget.cpp" line="47"/>
+        <source>Search my ORBANEX Router</source>
+        <translation>Mijn ORBANEX-router zoeken</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="23"/>
+        <source>Copy the Router Setting</source>
+        <translation>Routerinstellingen kopiëren</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="32"/>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>Wireless Setting</source>
+        <translation>Draadloze instelling</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="33"/>
+        <source>Wireless Network Name(SSID) :</source>
+        <translation>Naam draadloos netwerk (SSID):</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="35"/>
+        <source>Wireless Security Type :</source>
+        <translation>Type draadloze beveiliging:</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]+WPA2-PSK[AES]</source>
+        <translation>WPA-PSK[TKIP]+WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA2-PSK[AES]</source>
+        <translation>WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]</source>
+        <translation>WPA-PSK[TKIP]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="37"/>
+        <source>Passphrase</source>
+        <translation>Wachtwoordzin</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="40"/>
+        <source>Security Encryption (WEP)</source>
+        <translation>Beveiligingsversleuteling (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="41"/>
+        <source>Authentication Type</source>
+        <translation>Verificatietype</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Shared</source>
+        <translation>Gedeeld</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="43"/>
+        <source>Encryption Strength</source>
+        <translation>Versleutelingssterkte</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>64 bits</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>128 bits</source>
+        <translation>128 bits</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="45"/>
+        <source>Security Encryption (WEP) Key</source>
+        <translation>Versleutelingssleutel (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="46"/>
+        <source>Passphase</source>
+        <translation>Wachtwoordzin</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="48"/>
+        <source>Generate</source>
+        <translation>Genereren</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="49"/>
+        <source>Key1</source>
+        <translation>Sleutel 1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="51"/>
+        <source>Key2</source>
+        <translation>Sleutel 2</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="53"/>
+        <source>Key3</source>
+        <translation>Sleutel 3</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="55"/>
+        <source>Key4</source>
+        <translation>Sleutel 4</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="58"/>
+        <source>Advanced Wireless Setting</source>
+        <translation>Geavanceerde draadloze instellingen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="59"/>
+        <source>For the advanced wireless configuration, click here</source>
+        <translation>Klik hier voor de geavanceerde draadloze configuratie</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="64"/>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="65"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="108"/>
+        <source>SSID cannot be blank.</source>
+        <translation>De SSID mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="110"/>
+        <source>(8-63 characters or 64 hex digits)</source>
+        <translation>(8-63 tekens of 64 hexadecimale cijfers)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="114"/>
+        <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Voer 10 hexadecimale cijfers in (elke combinatie van 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="116"/>
+        <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Voer 26 hexadecimale cijfers in (elke combinatie van 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="50"/>
+        <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
+offers aquick wireless extender setup for the %1. Make sure your router is 
+cinnected on your network,then click </source>
+        <translation>Als er een ORBANEX-router in uw netwerk is geïnstalleerd, biedt deze wizard voor draadloze installatie 
+een snelle installatie van de %1 als draadloze repeater. Controleer of uw router 
+met het netwerk is verbonden en klik dan op </translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="53"/>
+        <source> for quick setup.</source>
+        <translation> voor een snelle installatie.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="61"/>
+        <source>to login to the web page of the %1</source>
+        <translation>om u aan te melden op de webpagina van de %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="167"/>
+        <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
+        <translation>De wizard voor draadloze installatie heeft een ORBANEX-router met de onderstaande instellingen gevonden. U kunt dezelfde instellingen op de %1 toepassen om er een draadloze repeater voor uw router van te maken, of ze wijzigen om een apart draadloos netwerk te maken.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="171"/>
+        <source>Wireless Network Name(SSID) : %1</source>
+        <translation>Naam draadloos netwerk (SSID): %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="172"/>
+        <source>Wireless Security Type : %1</source>
+        <translation>Type draadloze beveiliging: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="173"/>
+        <source>Passphrase : %1</source>
+        <translation>Wachtwoordzin: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="174"/>
+        <source>Authentication Type : %1</source>
+        <translation>Verificatietype: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="175"/>
+        <source>Encryption Strenghth : %1</source>
+        <translation>Versleutelingssterkte: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="176"/>
+        <source>Key : %1</source>
+        <translation>Sleutel: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="195"/>
+        <source>Invalid Entry</source>
+        <translation>Ongeldige invoer</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>No ORBANEX router found</source>
+        <translation>Geen ORBANEX-router gevonden</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="247"/>
+        <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
+        <translation>Voer een wachtwoordzin in (maximaal 32 tekens) om de sleutels te genereren.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting successful
+</source>
+        <translation>Draadloze instelling geslaagd
+</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting fail</source>
+        <translation>Draadloze instelling mislukt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,832 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO">
+<context>
+    <name>DEVICEWIDGET</name>
+    <message>
+        <location filename="../device_widget.ui" line="6"/>
+        <source>Modify device name</source>
+        <translation>Gi enheten nytt navn</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="7"/>
+        <location filename="../device_widget.cpp" line="71"/>
+        <location filename="../device_widget.cpp" line="85"/>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device Name</source>
+        <translation>Enhetsnavn</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.ui" line="10"/>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="44"/>
+        <source>un-named</source>
+        <translation>uten navn</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="71"/>
+        <source>The device name entered is invalid.</source>
+        <translation>Enhetsnavnet du skrev inn, er ugyldig.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="85"/>
+        <source>Device name is changed successfully</source>
+        <translation>Enhetsnavnet er endret.</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="87"/>
+        <source>Device name setting failed</source>
+        <translation>Kunne ikke endre enhetsnavnet.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <location filename="../main_widget.ui" line="6"/>
+        <location filename="../main_widget.cpp" line="701"/>
+        <source>ORBANEX Lineview %1</source>
+        <translation>ORBANEX Lineview %1</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="26"/>
+        <location filename="../main_widget.cpp" line="702"/>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="27"/>
+        <location filename="../main_widget.cpp" line="111"/>
+        <location filename="../main_widget.cpp" line="567"/>
+        <location filename="../main_widget.cpp" line="589"/>
+        <location filename="../main_widget.cpp" line="704"/>
+        <location filename="../main_widget.cpp" line="732"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="746"/>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="30"/>
+        <location filename="../main_widget.cpp" line="705"/>
+        <source>Check for Upgrade</source>
+        <translation>Se etter oppdatering</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.ui" line="31"/>
+        <location filename="../main_widget.cpp" line="703"/>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="41"/>
+        <location filename="../device_actions.cpp" line="53"/>
+        <source>Security</source>
+        <translation>Sikkerhet</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="43"/>
+        <location filename="../device_actions.cpp" line="55"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (tjenestekvalitet)</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="51"/>
+        <source>Device Name</source>
+        <translation>Enhetsnavn</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED off</source>
+        <translation>Slå av LED</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="52"/>
+        <source>Turn LED on</source>
+        <translation>Slå på LED</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="60"/>
+        <source>Wireless Configuration</source>
+        <translation>Trådløs konfigurasjon</translation>
+    </message>
+    <message>
+        <location filename="../device_actions.cpp" line="61"/>
+        <source>Factory Reset</source>
+        <translation>Tilbakestill til fabrikk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="20"/>
+        <source>Auto</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="21"/>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="22"/>
+        <source>German</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="23"/>
+        <source>Spanish</source>
+        <translation>Spansk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="24"/>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="25"/>
+        <source>Italian</source>
+        <translation>Italiensk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="26"/>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="27"/>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="28"/>
+        <source>Dutch</source>
+        <translation>Nederlandsk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="29"/>
+        <source>Greek</source>
+        <translation>Gresk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="30"/>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <location filename="../language.cpp" line="31"/>
+        <source>Finnish</source>
+        <translation>Finsk</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="100"/>
+        <source>Plexard could not be started from %1.</source>
+        <translation>Kunne ikke starte Plexard fra %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="112"/>
+        <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
+        <translation>Lineview når ikke bakgrunnstjenesten Plexard og kan derfor ikke vise powerline-nettverket ditt.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="117"/>
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="118"/>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="161"/>
+        <source>Scanning the powerline devices, please wait...</source>
+        <translation>Søker etter powerline-enheter, vent litt...</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="217"/>
+        <source>The last scan failed: %1.</source>
+        <translation>Det siste søket mislyktes: %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="534"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="542"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Forbindelsen blir midlertidig brutt hvis du fortsetter med denne innstillingen.
+
+ Klikk OK for å fortsette.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="551"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+ Click OK to proceed</source>
+        <translation>Forbindelsen blir midlertidig brutt hvis du fortsetter med denne innstillingen.
+ Klikk OK for å fortsette.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="568"/>
+        <source>LED Setting has failed.</source>
+        <translation>LED-innstillingen mislyktes.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned on.</source>
+        <translation>LED-en er slått på.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="569"/>
+        <source>LED has been turned off.</source>
+        <translation>LED-en er slått av.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="577"/>
+        <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
+        <translation>Konfigurasjonen av enheten (%1) blir tilbakestilt til standardinnstillingene, og den eksisterende powerline-forbindelsen til denne lokale enheten blir brutt. Klikk OK for å fortsette.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Device is reset to the factory default</source>
+        <translation>Enheten er tilbakestilt til fabrikkinnstillingene.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="590"/>
+        <source>Factory reset has failed</source>
+        <translation>Tilbakestillingen til fabrikkinnstillingene mislyktes.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="730"/>
+        <source>ERROR: Could not connect to the ORBANEX server.</source>
+        <translation>FEIL: Kunne ikke koble til ORBANEX-serveren.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="740"/>
+        <source>A new version of the ORBANEX software is available.</source>
+        <translation>En ny versjon av ORBANEX-programvaren er tilgjengelig.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="744"/>
+        <source>Your software is up-to-date.</source>
+        <translation>Programvaren din er oppdatert.</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="219"/>
+        <source>%1Model: %2%3</source>
+        <translation>%1Modell: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="220"/>
+        <source>%1MAC Address: %2%3</source>
+        <translation>%1MAC-adresse: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="221"/>
+        <source>%1LED Status: %2%3</source>
+        <translation>%1LED-status: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="223"/>
+        <source>%1Firmware Version: %2 &lt;br&gt;</source>
+        <translation>%1Fastvareversjon: %2 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="225"/>
+        <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
+        <translation>%1Fastvareversjon: ORBANEX %2 %3 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="227"/>
+        <source>%1(  %2  )</source>
+        <translation>%1(  %2  )</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="233"/>
+        <source>%1IP Address: %2%3</source>
+        <translation>%1IP-adresse: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="234"/>
+        <source>%1SSID: %2%3</source>
+        <translation>%1SSID: %2%3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="235"/>
+        <source>%1Wireless Security Type: %2</source>
+        <translation>%1Trådløs sikkerhetstype: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="238"/>
+        <source>%1IP Address: %2</source>
+        <translation>%1IP-adresse: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="240"/>
+        <source>%1USB: %2</source>
+        <translation>%1USB: %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="250"/>
+        <source>%1 un-named %2</source>
+        <translation>%1 uten navn %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="251"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="271"/>
+        <source>%1Click the device to config the device %2</source>
+        <translation>%1Klikk på en enhet for å konfigurere den %2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="281"/>
+        <source>%1Your network is using the default key%2</source>
+        <translation>%1Nettverket ditt bruker standardnøkkelen%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="282"/>
+        <source>%1Your network is secured with the private key%2</source>
+        <translation>%1Nettverket ditt er sikret med en privat nøkkel%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="285"/>
+        <source>%1Move the cursor on a device icon to see detailed device information%2</source>
+        <translation>%1Hold markøren over et enhetsikon for å se detaljert informasjon om enheten%2</translation>
+    </message>
+    <message>
+        <location filename="../map_logic.cpp" line="286"/>
+        <source>%1no device in the network%2</source>
+        <translation>%1Ingen enheter i nettverket%2</translation>
+    </message>
+</context>
+<context>
+    <name>QoSWidget</name>
+    <message>
+        <location filename="../qos_widget.ui" line="7"/>
+        <source>QoS(Quality of Service)</source>
+        <translation>QoS (tjenestekvalitet)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="8"/>
+        <source>QoS (Quality of Service)</source>
+        <translation>QoS (tjenestekvalitet)</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="10"/>
+        <source>Setting 1: by the destination MAC address</source>
+        <translation>Innstilling 1: etter mottakerens MAC-adresse</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="11"/>
+        <source>Setting 2: by the TCP/UDP Port number</source>
+        <translation>Innstilling 2: etter TCP/UDP-portnummer</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="14"/>
+        <source>Setting 3: by the 802.1Q VLAN tag or TOS (Type of service) field in the IPv4 header</source>
+        <translation>Innstilling 3: etter 802.1Q VLAN-tagg eller TOS-feltet (Type of Service) i IPv4-hodet</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="15"/>
+        <source>VLAN Tag</source>
+        <translation>VLAN-tagg</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="16"/>
+        <source>TOS Field</source>
+        <translation>TOS-felt</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="18"/>
+        <source>Apply</source>
+        <translation>Bruk</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.ui" line="19"/>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="31"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="32"/>
+        <location filename="../qos_logic.cpp" line="44"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="33"/>
+        <location filename="../qos_logic.cpp" line="42"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>High</source>
+        <translation>Høy</translation>
+    </message>
+    <message>
+        <location filename="../qos_logic.cpp" line="34"/>
+        <location filename="../qos_logic.cpp" line="40"/>
+        <location filename="../qos_logic.cpp" line="49"/>
+        <source>Highest</source>
+        <translation>Høyest</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>%1 1  %2</source>
+        <translation>%1 1  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Step</source>
+        <translation>Trinn</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="32"/>
+        <source>QoS Setup</source>
+        <translation>QoS-oppsett</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>%1 2  %2</source>
+        <translation>%1 2  %2</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="33"/>
+        <source>Apply Changes</source>
+        <translation>Bruk endringene</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="37"/>
+        <source>Destination Mac Address</source>
+        <translation>Mottakerens MAC-adresse</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="38"/>
+        <source>Destination Port Number</source>
+        <translation>Mottakerens portnummer</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="72"/>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter MAC Address&gt;</source>
+        <translation>&lt;Skriv inn MAC-adresse&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="88"/>
+        <source>&lt;Enter Port Number&gt;</source>
+        <translation>&lt;Skriv inn portnummer&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="102"/>
+        <location filename="../qos_widget.cpp" line="149"/>
+        <source>&lt;Select Priority&gt;</source>
+        <translation>&lt;Velg prioritet&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="214"/>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting successful</source>
+        <translation>QoS-innstillingen er lagret</translation>
+    </message>
+    <message>
+        <location filename="../qos_widget.cpp" line="215"/>
+        <source>QoS setting failed</source>
+        <translation>QoS-innstillingen mislyktes</translation>
+    </message>
+</context>
+<context>
+    <name>SCANWIDGET</name>
+    <message>
+        <location filename="../scan_widget.ui" line="6"/>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.ui" line="7"/>
+        <source>Please wait...</source>
+        <translation>Vent litt...</translation>
+    </message>
+    <message>
+        <location filename="../scan_widget.cpp" line="18"/>
+        <location filename="../scan_widget.cpp" line="48"/>
+        <source>%1 Sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WIRELESSQUERYWIDGET</name>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="6"/>
+        <source>Wireless Setting</source>
+        <translation>Trådløs innstilling</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="9"/>
+        <source>Don&apos;t show this message again!</source>
+        <translation>Ikke vis denne meldingen igjen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../wireless_query_widget.ui" line="11"/>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <location filename="../device_widget.cpp" line="106"/>
+        <source>The wizard found an unconfigured %1
+(%2 %3). Do you want to
+configure the wireless settings for this device?</source>
+        <translation>Veiviseren fant en ukonfigurert %1
+(%2 %3). Vil du konfigurere
+de trådløse innstillingene for denne enheten?</translation>
+    </message>
+</context>
+<context>
+    <name>wirelessWidget</name>
+    <message>
+        <location filename="../wireless_widget.ui" line="6"/>
+        <source>Wireless Configuration</source>
+        <translation>Trådløs konfigurasjon</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="15"/>
+        <location filename="../wireless_widget.cpp" line="47"/>
+        <source>Search my ORBANEX Router</source>
+        <translation>Søk etter ORBANEX-ruteren min</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="23"/>
+        <source>Copy the Router Setting</source>
+        <translation>Kopier ruterens innstillinger</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="32"/>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>Wireless Setting</source>
+        <translation>Trådløs innstilling</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="33"/>
+        <source>Wireless Network Name(SSID) :</source>
+        <translation>Trådløst nettverksnavn (SSID):</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="35"/>
+        <source>Wireless Security Type :</source>
+        <translation>Trådløs sikkerhetstype:</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]+WPA2-PSK[AES]</source>
+        <translation>WPA-PSK[TKIP]+WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA2-PSK[AES]</source>
+        <translation>WPA2-PSK[AES]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WPA-PSK[TKIP]</source>
+        <translation>WPA-PSK[TKIP]</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="36"/>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="37"/>
+        <source>Passphrase</source>
+        <translation>Passordfrase</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="40"/>
+        <source>Security Encryption (WEP)</source>
+        <translation>Sikkerhetskryptering (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="41"/>
+        <source>Authentication Type</source>
+        <translation>Autentiseringstype</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="42"/>
+        <source>Shared</source>
+        <translation>Delt</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="43"/>
+        <source>Encryption Strength</source>
+        <translation>Krypteringsstyrke</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>64 bits</source>
+        <translation>64 bit</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="44"/>
+        <source>128 bits</source>
+        <translation>128 bit</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="45"/>
+        <source>Security Encryption (WEP) Key</source>
+        <translation>Krypteringsnøkkel (WEP)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="46"/>
+        <source>Passphase</source>
+        <translation>Passordfrase</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="48"/>
+        <source>Generate</source>
+        <translation>Generer</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="49"/>
+        <source>Key1</source>
+        <translation>Nøkkel 1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="51"/>
+        <source>Key2</source>
+        <translation>Nøkkel 2</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="53"/>
+        <source>Key3</source>
+        <translation>Nøkkel 3</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="55"/>
+        <source>Key4</source>
+        <translation>Nøkkel 4</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="58"/>
+        <source>Advanced Wireless Setting</source>
+        <translation>Avanserte trådløse innstillinger</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="59"/>
+        <source>For the advanced wireless configuration, click here</source>
+        <translation>Klikk her for avansert trådløs konfigurasjon</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="64"/>
+        <source>Apply</source>
+        <translation>Bruk</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.ui" line="65"/>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="108"/>
+        <source>SSID cannot be blank.</source>
+        <translation>SSID kan ikke være tom.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="110"/>
+        <source>(8-63 characters or 64 hex digits)</source>
+        <translation>(8-63 tegn eller 64 heksadesimale sifre)</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="114"/>
+        <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Skriv inn 10 heksadesimale sifre (en hvilken som helst kombinasjon av 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_logic.cpp" line="116"/>
+        <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
+        <translation>Skriv inn 26 heksadesimale sifre (en hvilken som helst kombinasjon av 0-9, A-F).</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="50"/>
+        <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
+offers aquick wireless extender setup for the %1. Make sure your router is 
+cinnected on your network,then click </source>
+        <translation>Hvis du har en ORBANEX-ruter i nettverket, tilbyr denne veiviseren for trådløst oppsett 
+et raskt oppsett av %1 som trådløs forsterker. Kontroller at ruteren er 
+koblet til nettverket, og klikk deretter på </translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="53"/>
+        <source> for quick setup.</source>
+        <translation> for raskt oppsett.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="61"/>
+        <source>to login to the web page of the %1</source>
+        <translation>for å logge på nettsiden til %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="167"/>
+        <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
+        <translation>Veiviseren for trådløst oppsett fant en ORBANEX-ruter med innstillingene nedenfor. Du kan bruke de samme innstillingene på %1 slik at den blir en trådløs forsterker for ruteren, eller endre dem for å lage et eget trådløst nettverk.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="171"/>
+        <source>Wireless Network Name(SSID) : %1</source>
+        <translation>Trådløst nettverksnavn (SSID): %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="172"/>
+        <source>Wireless Security Type : %1</source>
+        <translation>Trådløs sikkerhetstype: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="173"/>
+        <source>Passphrase : %1</source>
+        <translation>Passordfrase: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="174"/>
+        <source>Authentication Type : %1</source>
+        <translation>Autentiseringstype: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="175"/>
+        <source>Encryption Strenghth : %1</source>
+        <translation>Krypteringsstyrke: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="176"/>
+        <source>Key : %1</source>
+        <translation>Nøkkel: %1</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="195"/>
+        <source>Invalid Entry</source>
+        <translation>Ugyldig verdi</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="224"/>
+        <source>No ORBANEX router found</source>
+        <translation>Fant ingen ORBANEX-ruter</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="247"/>
+        <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
+        <translation>Skriv inn en passordfrase (opptil 32 tegn) for å generere nøklene.</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting successful
+</source>
+        <translation>Den trådløse innstillingen er lagret
+</translation>
+    </message>
+    <message>
+        <location filename="../wireless_widget.cpp" line="311"/>
+        <source>Wireless setting fail</source>
+        <translation>Den trådløse innstillingen mislyktes</translation>
+    </message>
+</context>
+</TS>
