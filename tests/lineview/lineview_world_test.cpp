@@ -238,6 +238,7 @@ TEST(LineviewBackendAccess, PanelSaysTheBackendLacksTheCapability)
     EXPECT_EQ(Gui().deviceCount, 0);
     window.close();
     vPipeDisconnect();
+}
 
 // The language box switches the main window at once: buttons, the information
 // panel, the hovered device's details; a translation file that is missing
