@@ -9,6 +9,7 @@
 #include "platform/instance_lock.h"
 #include "platform/local_socket.h"
 #include "platform/runtime_dir.h"
+#include "plex_version.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -64,6 +66,10 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Plexard %s\n", PLEX_VERSION);
+        return 0;
+    }
     // The lock comes first: a second backend leaves at once, touching nothing.
     std::string error;
     const std::string lockPath = platform::BackendLockPath(&error);

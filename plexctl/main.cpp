@@ -1,6 +1,7 @@
 // plexctl: the command-line client of Plexard, for scripts and headless machines.
 #include "commands.h"
 #include "pipe_client.h"
+#include "plex_version.h"
 
 #include <cstdio>
 #include <string>
@@ -23,7 +24,8 @@ void PrintOverview(FILE* to)
     text +=
         "\nOptions:\n"
         "  --json         machine-readable output, for commands whose reply carries data\n"
-        "  -h, --help     this text, or a command's own help\n\n"
+        "  -h, --help     this text, or a command's own help\n"
+        "  --version      the version of plexctl (and of the Plexard installed with it)\n\n"
         "MAC addresses are written AA:BB:CC:DD:EE:FF, AA-BB-CC-DD-EE-FF or AABBCCDDEEFF.\n"
         "Device and network passwords, Wi-Fi passphrases and keys are read from standard\n"
         "input or files, never from arguments.\n\n"
@@ -42,6 +44,10 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintOverview(stdout);
+            return EXIT_SUCCESS_CODE;
+        }
+        if (arg == "--version") {
+            std::printf("plexctl %s\n", PLEX_VERSION);
             return EXIT_SUCCESS_CODE;
         }
         if (arg == "--json") {

@@ -12,4 +12,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   clang-14 libclang-rt-14-dev \
   iproute2 tshark tcpdump procps util-linux libcap2-bin \
   miniupnpd-nftables nftables \
+  dpkg-dev file lintian strace \
   >/dev/null

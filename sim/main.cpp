@@ -23,6 +23,7 @@
 #include <string>
 
 #include "platform/local_socket.h"
+#include "plex_version.h"
 #include "sim/network.h"
 #include "sim/soap_peers.h"
 
@@ -56,7 +57,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: plcsim --iface IF --net FILE [--state-dir DIR] [--verbose]\n"
-                 "       plcsim --net FILE --check\n");
+                 "       plcsim --net FILE --check\n"
+                 "       plcsim --version\n");
     return 2;
 }
 
@@ -204,6 +206,9 @@ int main(int argc, char** argv)
             if (!value(&stateDir)) return Usage();
         } else if (a == "--verbose" || a == "-v") {
             gVerbose = true;
+        } else if (a == "--version") {
+            std::printf("plcsim %s\n", PLEX_VERSION);
+            return 0;
         } else if (a == "--check") {
             check = true;
         } else {

@@ -11,6 +11,9 @@
 #ifndef LINEVIEW_SHARE_DIR
 #define LINEVIEW_SHARE_DIR "/usr/share/lineview"
 #endif
+#ifndef LINEVIEW_LIB_DIR
+#define LINEVIEW_LIB_DIR "/usr/lib/lineview"
+#endif
 
 QString AssetPath(const QString& name)
 {
@@ -21,6 +24,14 @@ QString AssetPath(const QString& name)
     if (QFileInfo::exists(beside))
         return beside;
     return QDir(QStringLiteral(LINEVIEW_SHARE_DIR)).filePath(name);
+}
+
+QString LibraryPath(const QString& name)
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir(QStringLiteral(LINEVIEW_LIB_DIR)).filePath(name);
 }
 
 namespace {

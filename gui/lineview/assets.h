@@ -9,6 +9,10 @@
 // directory. LINEVIEW_ASSET_DIR overrides both (tests run from elsewhere).
 QString AssetPath(const QString& name);
 
+// Absolute path of a library Lineview loads: beside the running Lineview, else
+// the installed private library directory. Never a search path.
+QString LibraryPath(const QString& name);
+
 // The per-user directory ($LINEVIEW_DATA_DIR, else $XDG_DATA_HOME/lineview, else
 // ~/.local/share/lineview), created 0700. Empty when it cannot be made.
 QString DataDir();

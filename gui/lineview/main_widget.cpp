@@ -8,6 +8,7 @@
 #include "map_logic.h"
 #include "password_file.h"
 #include "pipe_client.h"
+#include "plex_version.h"
 #include "qos_widget.h"
 #include "ui_main_widget.h"
 #include "wireless_widget.h"
@@ -31,7 +32,8 @@
 
 namespace {
 
-const char* const kVersion = "D 3.1.0.4";
+// The product version text: the build's one version behind the product line's letter.
+const char* const kVersion = "D " PLEX_VERSION;
 
 }  // namespace
 
@@ -718,7 +720,7 @@ void MainWidget::slot_vCheckUpadate()
     using IsNewUpdateAvailableFn = int (*)(const char16_t*, const char16_t*, const char16_t*, char16_t*);
     // Only the library that lies beside Lineview (or the installed one): a
     // library found through the search path could be anyone's.
-    QLibrary library(AssetPath(QStringLiteral("libOrbxAdapterUpdate.so")));
+    QLibrary library(LibraryPath(QStringLiteral("libOrbxAdapterUpdate.so")));
     IsNewUpdateAvailableFn check = nullptr;
     if (library.load()) {
         check = reinterpret_cast<IsNewUpdateAvailableFn>(library.resolve("IsNewUpdateAvailable"));

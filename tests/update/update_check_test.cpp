@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "plex_version.h"
 #include "update_check.h"
 
 namespace fs = std::filesystem;
@@ -117,7 +118,7 @@ TEST(UpdateSettings, SetupIni) {
 }
 
 TEST(UpdateSettings, ShippedSetupIniIsValidAndPointsAtAPlaceholder) {
-    std::ifstream in(PLEX_SOURCE_DIR "/gui/update/setup.ini");
+    std::ifstream in(PLEX_BIN_DIR "/setup.ini");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
     const auto s = orbx::ParseSetupIni(text, "/d", &error);
@@ -125,6 +126,7 @@ TEST(UpdateSettings, ShippedSetupIniIsValidAndPointsAtAPlaceholder) {
     EXPECT_NE(s->url.find(".invalid/"), std::string::npos);  // a name that never resolves
     EXPECT_TRUE(s->extra_ca_file.empty());
     EXPECT_EQ(s->timeout_ms, 15000);
+    EXPECT_EQ(orbx::VersionText(s->installed), PLEX_VERSION);  // the build's one version
 }
 
 TEST(UpdateSettings, FileLookup) {
