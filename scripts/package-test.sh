@@ -50,7 +50,8 @@ dpkg-deb -c "$deb" | awk '{ print $6 $7 $8 }' | sed 's|^\./|/|' >"$work/contents
 for path in $lib/Lineview $lib/Plexard $lib/plexctl $lib/libOrbxAdapterUpdate.so \
             /usr/bin/Lineview-\>../lib/lineview/Lineview /usr/bin/plexctl-\>../lib/lineview/plexctl \
             $share/setup.ini $share/stringtable.dat $share/qss/Orbanex.qss $share/res/PLC.png \
-            $share/res/KLB6100-ON-L.png /usr/share/applications/lineview.desktop \
+            $share/res/KLB6100-ON-L.png $share/Language/lineview_v3_guid_de.qm \
+            /usr/share/applications/lineview.desktop \
             /usr/share/icons/hicolor/64x64/apps/lineview.png /usr/share/man/man1/plexctl.1.gz \
             /usr/share/man/man1/Lineview.1.gz /usr/share/doc/lineview/copyright; do
     grep -qxF -- "$path" "$work/contents" || fail "the package lacks $path"
