@@ -5,7 +5,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  build-essential cmake ninja-build pkg-config \
+  build-essential cmake ninja-build pkg-config ccache \
   qt6-base-dev qt6-l10n-tools qt6-tools-dev fonts-liberation libssl-dev libcurl4-openssl-dev openssl \
   xvfb xauth xdotool imagemagick \
   libgtest-dev libgmock-dev libbenchmark-dev \
