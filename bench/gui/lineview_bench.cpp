@@ -19,18 +19,22 @@
 //    Plexard of its own:
 //    - start to first frame: from just before the child is spawned to the end
 //      of the main window's first paint (the event after its first paintEvent);
-//    - one refresh by the Refresh button, wall time from the click to the map
-//      being filled, next to its floor: 101 x 35 ms plus the time of the
+//    - one refresh by the Refresh button, wall time from the click to the end
+//      of its thread, next to its floor: 101 x 35 ms plus the time of the
 //      backend exchanges of that same refresh (the scan at round 25, the USB,
 //      shared-folder and router requests at round 50), taken from the rounds'
-//      timestamps;
+//      timestamps (the map is filled after round 100: printed too, beside
+//      100 x 35 ms plus the exchanges);
 //    - the timers still registered on any widget once the refresh has ended
 //      (goal: none);
 //    - rename of "Bedroom" (a KLB4100: no pause, pending wait 5000 ms) from the
 //      dialog's OK to the map showing the new name, next to its floor: the
 //      waiting window's own time (the pending wait plus its closing tick: the
 //      window closes on the tick after the count reached 0) plus the floor of
-//      the refresh that follows, measured in that refresh. The success message
+//      the refresh that follows up to the filled map (100 rounds and the
+//      exchanges), measured in that refresh; the rename request itself (the
+//      backend pauses 5 s after the commit while the adapter restarts) is
+//      measured and added too. The success message
 //      is answered at once; the time it stayed open is printed.
 #include "device_widget.h"
 #include "gui_state.h"
@@ -350,7 +354,8 @@ QAbstractButton* ButtonWithText(QMessageBox* box, const QString& text)
 
 struct RefreshFloor {
     double exchangesMs = 0, scanMs = 0, detailsMs = 0;
-    double floorMs() const { return kRounds * kRoundMs + exchangesMs; }
+    // Up to round n: the map is filled after round 100, the thread ends after round 101.
+    double floorMs(int rounds = kRounds) const { return rounds * kRoundMs + exchangesMs; }
 };
 
 int RunWindows()
@@ -399,6 +404,9 @@ int RunWindows()
     QObject::connect(thread, &MainPrgrssThread::notify, thread,
                      [&roundNs](int step) { roundNs[step] = MonoNs(); }, Qt::DirectConnection);
     // Queued after MainWidget's own connection: runs once the step is handled.
+    std::atomic<long long> threadEndNs{0};
+    QObject::connect(thread, &QThread::finished, thread, [&threadEndNs] { threadEndNs = MonoNs(); },
+                     Qt::DirectConnection);
     QEventLoop* waiting = nullptr;
     long long mapFilledNs = 0;
     QObject::connect(thread, &MainPrgrssThread::notify, &window, [&](int step) {
@@ -446,11 +454,15 @@ int RunWindows()
         std::printf("windows: the refresh did not end with the demo network's 6 devices (%d)\n", Gui().deviceCount);
         return 1;
     }
-    const double refreshMs = (mapFilledNs - clickNs) / 1e6;
+    thread->wait();
+    const double refreshMs = (threadEndNs - clickNs) / 1e6;
+    const double mapMs = (mapFilledNs - clickNs) / 1e6;
     const RefreshFloor rf = floorOfLastRefresh();
     std::printf("windows: refresh wall %.1f ms, floor %.1f ms (101 x 35 ms + exchanges %.1f ms: scan %.1f ms,"
-                " USB/shares/router %.1f ms), over the floor %+.1f ms\n",
-                refreshMs, rf.floorMs(), rf.exchangesMs, rf.scanMs, rf.detailsMs, refreshMs - rf.floorMs());
+                " USB/shares/router %.1f ms), over the floor %+.1f ms; map filled after %.1f ms (floor %.1f ms,"
+                " 100 rounds)\n",
+                refreshMs, rf.floorMs(), rf.exchangesMs, rf.scanMs, rf.detailsMs, refreshMs - rf.floorMs(), mapMs,
+                rf.floorMs(kRounds - 1));
 
     // Nothing may keep running once the map is shown.
     QTest::qWait(300);
@@ -520,10 +532,12 @@ int RunWindows()
     const double renameMs = (mapFilledNs - okNs) / 1e6;
     const double requestMs = (waitShownNs - okNs) / 1e6;
     const RefreshFloor after = floorOfLastRefresh();
-    const double floorMs = requestMs + kRenamePendingMs + kWindowClosingTickMs + after.floorMs();
+    const double floorMs = requestMs + kRenamePendingMs + kWindowClosingTickMs + after.floorMs(kRounds - 1);
     std::printf("windows: rename OK to new name %.1f ms, floor %.1f ms (rename request %.1f ms + waiting window %d + %d ms"
-                " + refresh floor %.1f ms), over the floor %+.1f ms; waiting window open %.1f ms, message open %.1f ms\n",
-                renameMs, floorMs, requestMs, kRenamePendingMs, kWindowClosingTickMs, after.floorMs(), renameMs - floorMs,
+                " + refresh floor to the filled map %.1f ms), over the floor %+.1f ms; waiting window open %.1f ms,"
+                " message open %.1f ms\n",
+                renameMs, floorMs, requestMs, kRenamePendingMs, kWindowClosingTickMs, after.floorMs(kRounds - 1),
+                renameMs - floorMs,
                 (waitHiddenNs - waitShownNs) / 1e6, (messageAnsweredNs - messageShownNs) / 1e6);
     flowStep = nullptr;
     Gui().busy = 0;
