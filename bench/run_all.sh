@@ -11,6 +11,7 @@
 #   RUN_ALL_ROUNDS=N   discovery rounds per network (default 5)
 #   RUN_ALL_SCANS=N    scans in a row for the stability run in the demo world
 #                      (default 20, about a minute; 1000 takes about 45 minutes)
+#   RUN_ALL_GUI=0      leave out Lineview's figures (about 75 s in real time)
 #   RUN_ALL_KEEP=1     keep the benchmarks' own output (printed at the end)
 # Exit code: 0 when every goal was met, 1 when one was not or a benchmark failed,
 # 77 without root.
@@ -28,6 +29,8 @@ fi
 
 targets="Plexard plcsim pipe_roundtrip_bench plexard_idle_bench engine_discovery_bench pipe_stability_bench"
 [ -f bench/scan/CMakeLists.txt ] && targets="$targets scan_bench"
+GUI=${RUN_ALL_GUI:-1}
+[ "$GUI" = 1 ] && targets="$targets Lineview lineview_bench"
 if [ ! -f "$BUILD/build.ninja" ] && [ ! -f "$BUILD/Makefile" ]; then
     cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 fi
@@ -60,6 +63,7 @@ run roundtrip ip netns exec "$ns" "$bench/pipe_roundtrip_bench" --benchmark_filt
 run idle ip netns exec "$ns" "$bench/plexard_idle_bench" 10
 run discovery "$bench/engine_discovery_bench" "$ROUNDS"
 [ -x "$bench/scan_bench" ] && run scan "$bench/scan_bench"
+[ "$GUI" = 1 ] && run gui "$bench/lineview_bench"
 run stability ip netns exec "$ns" "$bench/pipe_stability_bench"
 if [ "$SCANS" -gt 0 ]; then
     run stability_scans tests/netns/world.sh --plcsim "$bin/plcsim" --net sim/networks/demo.net -- \
@@ -160,6 +164,58 @@ if [ -f "$logs/scan" ]; then
             broken scan "scan, $net" scan "floor x1.05 + 50 ms"
         fi
     done
+fi
+
+# Lineview on the demo network, real time: the real program's CPU, wake-ups and
+# memory; start, refresh and rename of the same windows driven in-process.
+if [ -f "$logs/gui" ]; then
+    v=$(num 's/^windows: start to first frame ([0-9.]+) ms.*/\1/p' gui)
+    if [ -n "$v" ]; then
+        row gui "start to first painted frame" "$v ms" "launch pause 350 ms" "$(ratio "$v" 350)" "(reported)" info
+    else
+        broken gui "start to first painted frame" gui "(reported)"
+    fi
+    w=$(num 's/^windows: refresh wall ([0-9.]+) ms.*/\1/p' gui)
+    f=$(num 's/^windows: refresh wall .*, floor ([0-9.]+) ms.*/\1/p' gui)
+    if [ -n "$w" ] && [ -n "$f" ]; then
+        row gui "refresh wall, demo" "$w ms" "floor $f ms" "$(ratio "$w" "$f")" "(reported)" info
+    else
+        broken gui "refresh wall, demo" gui "(reported)"
+    fi
+    t=$(num 's/^windows: timers after the refresh ([0-9]+).*/\1/p' gui)
+    if [ -n "$t" ]; then
+        row gui "timers running after a refresh" "$t" "0" "-" "none" "$([ "$t" = 0 ] && echo pass || echo FAIL)"
+    else
+        broken gui "timers running after a refresh" gui "none"
+    fi
+    n=$(num 's/^Lineview idle: wake-ups ([0-9]+) in.*/\1/p' gui)
+    c=$(num 's/^Lineview idle: .* CPU [0-9]+ ms = ([0-9.]+) %.*/\1/p' gui)
+    if [ -n "$n" ] && [ -n "$c" ]; then
+        row gui "idle wake-ups after a refresh" "+$n in 5 s" "0 (no timer)" "-" "0 per second" \
+            "$([ "$n" = 0 ] && echo pass || echo FAIL)"
+        row gui "CPU while idle" "$c %" "one core" "-" "(reported)" info
+    else
+        broken gui "idle wake-ups after a refresh" gui "0 per second"
+    fi
+    c=$(num 's/^Lineview busy: CPU .* = ([0-9.]+) % of one core.*/\1/p' gui)
+    if [ -n "$c" ]; then
+        row gui "CPU while busy (first refresh)" "$c %" "one core" "-" "< 5 %" "$(le "$c" 4.9999)"
+    else
+        broken gui "CPU while busy (first refresh)" gui "< 5 %"
+    fi
+    hwm=$(num 's/^Lineview peak RSS ([0-9]+) kB.*/\1/p' gui)
+    if [ -n "$hwm" ]; then
+        row gui "Lineview peak RSS" "$hwm KiB" "61440 KiB" "$(ratio "$hwm" 61440)" "< 60 MB" "$(le "$hwm" 61439)"
+    else
+        broken gui "Lineview peak RSS" gui "< 60 MB"
+    fi
+    w=$(num 's/^windows: rename OK to new name ([0-9.]+) ms.*/\1/p' gui)
+    f=$(num 's/^windows: rename .*, floor ([0-9.]+) ms.*/\1/p' gui)
+    if [ -n "$w" ] && [ -n "$f" ]; then
+        row gui "rename: OK to new name on the map" "$w ms" "floor $f ms" "$(ratio "$w" "$f")" "(reported)" info
+    else
+        broken gui "rename: OK to new name on the map" gui "(reported)"
+    fi
 fi
 
 # Stability: growth over long runs against fixed bounds.

@@ -256,7 +256,10 @@ void MainWidget::timerEvent(QTimerEvent* event)
     if (event->timerId() != timerId_)
         return QVimboBaseWidget::timerEvent(event);
     angle_ = (angle_ + 30) % 360;
-    update();
+    // Only the indicator turns: repainting the whole window 25 times a second
+    // would redraw every child for nothing.
+    const QPoint centre(width() / 2, int(0.4 * height()));
+    update(QRect(centre - QPoint(16, 16), QSize(32, 32)));
 }
 
 // ---------------------------------------------------------------------------
