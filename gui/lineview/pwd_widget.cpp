@@ -49,6 +49,11 @@ PWDLineEdit::PWDLineEdit(QWidget* parent) : QLineEdit(parent)
 
 void PWDLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A letter typed where a dash was taken back brings the dash first.
+    const int before = text().size();
+    if ((before == 4 || before == 9 || before == 14) && cursorPosition() == before &&
+        event->text().size() == 1 && event->text()[0].isLetter())
+        setText(text() + QLatin1Char('-'));
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Backspace)
         return;   // deleting never grows the text
