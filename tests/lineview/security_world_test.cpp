@@ -1,0 +1,234 @@
+// The security wizard and the device password dialog against a real Plexard
+// and the simulated network: a private key with a typed device password (a
+// wrong one first), and the way back to the default key with stored ones.
+#include "lineview_world.h"
+
+#include "backend/engine/keys.h"
+#include "password_file.h"
+#include "pwd_widget.h"
+#include "security_widget.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+const char kOffice[] = "00:B0:52:50:00:01";
+const char kBedroom[] = "00:B0:52:50:00:02";
+
+std::string TwoAdapters(const char* networkPassword)
+{
+    const std::string key = std::string("network-password = ") + networkPassword + "\n";
+    return "[network]\nseed = 3\n"
+           "[device office]\nrole = local\nmac = 00:B0:52:50:00:01\n"
+           "version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B\nmodel = ORBANEX KLB6100-B-20\n"
+           "name = Office\ndevice-password = KAXB-QTWE-LMNO-PRSV\n" + key +
+           "[device bedroom]\nmac = 00:B0:52:50:00:02\n"
+           "version = INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B\nmodel = ORBANEX KLB4100-A-10\n"
+           "name = Bedroom\ndevice-password = ERTY-UIOP-ASDF-GHJK\ntx = 151\nrx = 120\n" + key;
+}
+
+// The NMK an adapter of the older block layout holds, from the simulator's state.
+QByteArray SimNmk(const char* label)
+{
+    std::string hex = label;
+    hex.erase(std::remove(hex.begin(), hex.end(), ':'), hex.end());
+    const std::string block = simworld::ReadFile(simworld::Env("PLX_STATE_DIR") + "/" + hex + ".block");
+    return QByteArray::fromStdString(block).mid(100, 16);
+}
+
+QByteArray Nmk(const char* password)
+{
+    const auto key = DeriveNetworkKey(password);
+    return key ? QByteArray(reinterpret_cast<const char*>(key->data()), 16) : QByteArray();
+}
+
+// Answers what the wizard asks while it works: every message box with OK,
+// the password dialog with the next password of the list.
+class Operator {
+public:
+    explicit Operator(QStringList passwords) : passwords_(std::move(passwords))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(10);
+    }
+
+    QStringList messages;
+    QStringList cellAfterWrong;   // the password cell when "incorrect" was shown
+    int passwordDialogs = 0;
+
+private:
+    void tick()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible() || handled_.contains(box))
+                continue;
+            handled_.insert(box);
+            messages << box->text();
+            if (box->text().contains("incorrect"))
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<PWDWidget*>(w); d && d->isVisible())
+                        cellAfterWrong << d->findChild<QTableWidget*>("PWDTable")->item(row(d), 2)->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->buttons().first();
+            QTimer::singleShot(0, ok, &QAbstractButton::click);
+            return;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<PWDWidget*>(top);
+            if (!d || !d->isVisible())
+                continue;
+            auto* table = d->findChild<QTableWidget*>("PWDTable");
+            auto* ok = d->findChild<QPushButton*>("PWDOkBtn");
+            const int r = row(d);
+            if (!ok->isEnabled() || r < 0 || table->item(r, 2)->text() != PWDWidget::unknownCellText() ||
+                passwords_.isEmpty())
+                continue;
+            if (!seen_.contains(d)) {
+                seen_.insert(d);
+                ++passwordDialogs;
+            }
+            // Typed as a user types it: lower case, no dashes.
+            table->editItem(table->item(r, 2));
+            auto* editor = table->findChild<PWDLineEdit*>();
+            if (!editor)
+                continue;
+            QTest::keyClicks(editor, passwords_.takeFirst());
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTimer::singleShot(0, ok, &QAbstractButton::click);
+            return;
+        }
+    }
+
+    static int row(PWDWidget* d)
+    {
+        auto* table = d->findChild<QTableWidget*>("PWDTable");
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 1)->text() == kBedroom)
+                return r;
+        return -1;
+    }
+
+    QStringList passwords_;
+    QTimer timer_;
+    QSet<QObject*> handled_, seen_;
+};
+
+class SecurityWorld : public LineviewWorld {
+protected:
+    void StartHere()
+    {
+        // Lineview runs in its data directory; the refresh records the devices.
+        QDir::setCurrent(data_.path());
+        StartAll();
+        vRecordNewDevices();
+    }
+
+    // Presses apply and waits for the wizard's own refresh after it.
+    void Apply(SecurityWidget& w)
+    {
+        w.findChild<QPushButton*>("SecAddSecDevicesBtn")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshing() && Gui().busy == 0; }, 60000));
+        QTest::qWait(20);
+    }
+
+    // Closing the wizard refreshes the main window.
+    void CloseAndRefresh(SecurityWidget& w)
+    {
+        w.findChild<QPushButton*>("SecurityCloseBtn")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Gui().busy, 1);
+        WaitRefreshed();
+    }
+
+    QString Cell(SecurityWidget& w, int row, int column)
+    {
+        return w.findChild<QTableWidget*>("SecTable")->item(row, column)->text();
+    }
+
+    void TearDown() override
+    {
+        LineviewWorld::TearDown();
+        QDir::setCurrent(before_);
+    }
+
+    QString before_ = QDir::currentPath();
+};
+
+TEST_F(SecurityWorld, PrivateKeyWithATypedDevicePasswordAfterAWrongOne)
+{
+    RUN_IN_WORLD(TwoAdapters("HomePlugAV"));
+    StartHere();
+    ASSERT_EQ(Gui().deviceCount, 2);
+    EXPECT_EQ(Picture("MainSecLable"), "res/security-pub-M.png");
+
+    SecurityWidget w(window_.get());
+    w.show();
+    EXPECT_EQ(Cell(w, 0, 3), "xxxx-xxxx-xxxx-xxxx");
+    EXPECT_EQ(Cell(w, 1, 3), "");   // no stored password: the dialog will ask
+    EXPECT_TRUE(w.findChild<QLabel*>("SecPassLocalWarning")->text().contains("(Office, 00:B0:52:50:00:01 )"));
+    EXPECT_EQ(w.findChild<QLabel*>("SecPassDefault")->text(), "HomePlugAV");
+    w.findChild<QLineEdit*>("SecNMKLineEdit")->setText("OurPrivateKey1");
+
+    Operator user({"qwertyuiopasdfgh", "ertyuiopasdfghjk"});
+    Apply(w);
+    EXPECT_EQ(user.passwordDialogs, 1);
+    ASSERT_GE(user.messages.size(), 3) << user.messages.join(" / ").toStdString();
+    EXPECT_TRUE(user.messages[0].startsWith("Connectivity will be temporarily lost"));
+    EXPECT_EQ(user.messages[1], "The Device Password is incorrect. Please retype the Device Password.");
+    EXPECT_EQ(user.cellAfterWrong, QStringList{PWDWidget::unknownCellText()});
+    EXPECT_EQ(user.messages.last(), "Encryption Key was changed successfully.");
+
+    // Both adapters hold the key of the typed network password; the proven
+    // device password is remembered, 0600.
+    EXPECT_EQ(SimNmk(kOffice).toHex(), Nmk("OurPrivateKey1").toHex());
+    EXPECT_EQ(SimNmk(kBedroom).toHex(), Nmk("OurPrivateKey1").toHex());
+    QByteArray stored;
+    EXPECT_EQ(iGetParaFromPWDtxt(kBedroom, &stored), 1);
+    EXPECT_EQ(stored, "ERTY-UIOP-ASDF-GHJK");
+    EXPECT_EQ(QFile(data_.filePath("res/PASSWORD.txt")).permissions() & 0x0077, 0);
+    EXPECT_EQ(Cell(w, 1, 3), "ERTY-UIOP-ASDF-GHJK");   // the wizard's own refresh
+
+    CloseAndRefresh(w);
+    EXPECT_EQ(Gui().deviceCount, 2);
+    EXPECT_EQ(Picture("MainSecLable"), "res/security-priv-M.png");
+    EXPECT_TRUE(w.findChild<QLineEdit*>("SecNMKLineEdit")->text().isEmpty());
+}
+
+TEST_F(SecurityWorld, BackToTheDefaultKeyWithStoredPasswords)
+{
+    RUN_IN_WORLD(TwoAdapters("OurPrivateKey1"));
+    ASSERT_TRUE(QDir(data_.path()).mkpath("res"));
+    {
+        QFile f(data_.filePath("res/PASSWORD.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("00:B0:52:50:00:02 00:B0:52:50:00:02 ERTY-UIOP-ASDF-GHJK FALSE\n");
+    }
+    StartHere();
+    ASSERT_EQ(Gui().deviceCount, 2);
+    EXPECT_EQ(Picture("MainSecLable"), "res/security-priv-M.png");
+
+    SecurityWidget w(window_.get());
+    w.show();
+    EXPECT_EQ(Cell(w, 1, 3), "ERTY-UIOP-ASDF-GHJK");
+    w.findChild<QRadioButton*>("radioButton_2")->click();
+    Operator user({});
+    Apply(w);
+    EXPECT_EQ(user.passwordDialogs, 0);
+    ASSERT_EQ(user.messages.size(), 2) << user.messages.join(" / ").toStdString();
+    EXPECT_EQ(user.messages[1], "Encryption Key was changed successfully.");
+    EXPECT_EQ(SimNmk(kOffice).toHex(), Nmk("HomePlugAV").toHex());
+    EXPECT_EQ(SimNmk(kBedroom).toHex(), Nmk("HomePlugAV").toHex());
+
+    CloseAndRefresh(w);
+    EXPECT_EQ(Gui().deviceCount, 2);
+    EXPECT_EQ(Picture("MainSecLable"), "res/security-pub-M.png");
+}
+
+}  // namespace
