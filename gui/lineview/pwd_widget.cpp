@@ -112,8 +112,8 @@ PWDWidget::PWDWidget(const QList<int>& devices, const QString& networkPassword, 
     t->verticalHeader()->setDefaultSectionSize(20);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setAlternatingRowColors(true);
-    t->setColumnWidth(0, 110);
-    t->setColumnWidth(1, 130);
+    t->setColumnWidth(0, 84);
+    t->setColumnWidth(1, 106);
     t->horizontalHeader()->setStretchLastSection(true);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::SelectedClicked);

@@ -22,6 +22,7 @@
 namespace {
 
 const char* const kLocalPassword = "XXXX-XXXX-XXXX-XXXX";
+constexpr int kPasswordRole = Qt::UserRole + 1;
 
 QString TableText(const char* text) { return QCoreApplication::translate("securityWidget", text); }
 
@@ -126,16 +127,22 @@ void SecurityWidget::fillTable()
         t->setItem(i, 0, new QTableWidgetItem());
         t->setItem(i, 1, new QTableWidgetItem(QString::fromLatin1(r.model, static_cast<qsizetype>(strnlen(r.model, sizeof r.model)))));
         t->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(MacTextOf(r))));
-        QString password;
+        // A stored password is shown masked; the cell keeps it for applying.
+        auto* cell = new QTableWidgetItem();
         if (r.location == 0) {
-            password = QStringLiteral("xxxx-xxxx-xxxx-xxxx");
+            cell->setText(QStringLiteral("xxxx-xxxx-xxxx-xxxx"));
         } else {
             QByteArray stored;
-            if (iGetParaFromPWDtxt(MacTextOf(r), &stored) && stored.contains('-'))
-                password = QString::fromLatin1(stored);
+            if (iGetParaFromPWDtxt(MacTextOf(r), &stored) && stored.contains('-')) {
+                cell->setData(kPasswordRole, QString::fromLatin1(stored));
+                QString masked;
+                for (char c : stored)
+                    masked += c == '-' ? QChar(u'-') : QChar(0x25CF);
+                cell->setText(masked);
+            }
             Wipe(stored);
         }
-        t->setItem(i, 3, new QTableWidgetItem(password));
+        t->setItem(i, 3, cell);
     }
 }
 
@@ -284,7 +291,8 @@ void SecurityWidget::applyAllKnown(const QByteArray& key)
         if (!selected_[static_cast<size_t>(i)])
             continue;
         const DeviceRecord& r = g.devices[i];
-        QByteArray device = r.location == 0 ? QByteArray(kLocalPassword) : ui_->SecTable->item(i, 3)->text().toLatin1();
+        QByteArray device = r.location == 0 ? QByteArray(kLocalPassword)
+                                            : ui_->SecTable->item(i, 3)->data(kPasswordRole).toString().toLatin1();
         if (bPipeSetNetworkKey(r.location != 0, r.mac, key.constData(), device.constData()))
             WaitAfterKey(r);
         else

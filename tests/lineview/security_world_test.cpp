@@ -193,7 +193,7 @@ TEST_F(SecurityWorld, PrivateKeyWithATypedDevicePasswordAfterAWrongOne)
     EXPECT_EQ(iGetParaFromPWDtxt(kBedroom, &stored), 1);
     EXPECT_EQ(stored, "ERTY-UIOP-ASDF-GHJK");
     EXPECT_EQ(QFile(data_.filePath("res/PASSWORD.txt")).permissions() & 0x0077, 0);
-    EXPECT_EQ(Cell(w, 1, 3), "ERTY-UIOP-ASDF-GHJK");   // the wizard's own refresh
+    EXPECT_EQ(Cell(w, 1, 3), "●●●●-●●●●-●●●●-●●●●");   // the wizard's own refresh; masked
 
     CloseAndRefresh(w);
     EXPECT_EQ(Gui().deviceCount, 2);
@@ -216,7 +216,7 @@ TEST_F(SecurityWorld, BackToTheDefaultKeyWithStoredPasswords)
 
     SecurityWidget w(window_.get());
     w.show();
-    EXPECT_EQ(Cell(w, 1, 3), "ERTY-UIOP-ASDF-GHJK");
+    EXPECT_EQ(Cell(w, 1, 3), "●●●●-●●●●-●●●●-●●●●");
     w.findChild<QRadioButton*>("radioButton_2")->click();
     Operator user({});
     Apply(w);
