@@ -4,25 +4,12 @@
 #include "gui_state.h"
 #include "password_file.h"
 #include "pipe_client.h"
-#include "scan_widget.h"
 
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstring>
 #include <memory>
 
 const char* const kDefaultNetworkPassword = "HomePlugAV";
-
-void PauseMs(int ms)
-{
-    const int scaled = ScaledMs(ms);
-    if (scaled <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 bool ModelStartsWith(const DeviceRecord& record, const char* prefix)
 {
@@ -54,14 +41,6 @@ void WaitAfterKey(const DeviceRecord& r)
     }
     PauseMs(w.extraMs);
     PauseMs(w.lastMs);
-}
-
-void ShowWaitingWindow(QWidget* parent, int ms)
-{
-    Gui().pendingWaitMs = ms;
-    SCANWIDGET wait(parent);
-    wait.exec();
-    Gui().pendingWaitMs = 0;
 }
 
 QList<QByteArray> MissingFromNetwork(const QList<QByteArray>& macTexts, bool* scanned)

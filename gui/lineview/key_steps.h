@@ -1,17 +1,15 @@
 // Steps the security wizard and the device password dialog share: the pauses
-// after a device took a key (by model), the waiting window, and reading back
-// which devices are in the network.
+// after a device took a key (by model) and reading back which devices are in
+// the network.
 #pragma once
 
 #include "common/pipe_records.h"
+#include "device_widget.h"   // PauseMs and ShowWaitingWindow, shared with the device actions
 
 #include <QList>
 #include <QString>
 
 class QWidget;
-
-// A pause of ms (scaled by the time seam) that keeps the windows painting.
-void PauseMs(int ms);
 
 bool ModelStartsWith(const DeviceRecord& record, const char* prefix);
 
@@ -24,9 +22,6 @@ struct KeyWaits {
 };
 KeyWaits KeyWaitsFor(const DeviceRecord& record);
 void WaitAfterKey(const DeviceRecord& record);
-
-// The waiting window, modal, counting down ms.
-void ShowWaitingWindow(QWidget* parent, int ms);
 
 // Scans once; which of the MAC texts the network does not list. *scanned is
 // false when the scan itself failed (then nothing is known).
