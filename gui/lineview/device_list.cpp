@@ -11,9 +11,10 @@
 
 namespace {
 
+// Device texts are UTF-8, as the backend and plexctl read them.
 QString Field(const char* text, size_t width)
 {
-    return QString::fromLatin1(text, static_cast<qsizetype>(strnlen(text, width)));
+    return QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, width)));
 }
 
 template <size_t N>

@@ -122,7 +122,7 @@ PWDWidget::PWDWidget(const QList<int>& devices, const QString& networkPassword, 
     const GuiState& g = Gui();
     for (int row = 0; row < devices_.size(); ++row) {
         const DeviceRecord& r = g.devices[devices_[row]];
-        const QString name = QString::fromLatin1(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
+        const QString name = QString::fromUtf8(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
         auto* nameItem = new QTableWidgetItem(name.isEmpty() ? tr("un-named") : name);
         auto* macItem = new QTableWidgetItem(QString::fromLatin1(MacTextOf(r)));
         QString cell = unknownCellText();

@@ -28,7 +28,7 @@ QString TableText(const char* text) { return QCoreApplication::translate("securi
 
 QString NameOf(const DeviceRecord& r)
 {
-    return QString::fromLatin1(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
+    return QString::fromUtf8(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
 }
 
 // Length 8-64, and only what the backend's password check takes (no control
@@ -125,7 +125,7 @@ void SecurityWidget::fillTable()
         selected_[static_cast<size_t>(i)] = true;
         t->setCellWidget(i, 0, box);
         t->setItem(i, 0, new QTableWidgetItem());
-        t->setItem(i, 1, new QTableWidgetItem(QString::fromLatin1(r.model, static_cast<qsizetype>(strnlen(r.model, sizeof r.model)))));
+        t->setItem(i, 1, new QTableWidgetItem(QString::fromUtf8(r.model, static_cast<qsizetype>(strnlen(r.model, sizeof r.model)))));
         t->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(MacTextOf(r))));
         // A stored password is shown masked; the cell keeps it for applying.
         auto* cell = new QTableWidgetItem();
