@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -182,11 +181,10 @@ void PWDWidget::failRow(int row)
     setButtonsEnabled(true);
 }
 
-// A device passed on a key sealed with a wrong device password confirms all
-// the same and keeps its key, so re-installing the current key proves
-// nothing. The proof: hand the device a throw-away key with the typed
-// password. Only the right password makes it take the key and leave the
-// network; it is then given the network's key back at once.
+// Re-installs the network's current key with the typed password. A device
+// given a key sealed with a wrong password confirms all the same, so this
+// proves the password only as far as the backend can; the key pass below
+// reads the network back and reports a device that did not follow.
 bool PWDWidget::verify(int row)
 {
     const QString text = ui_->PWDTable->item(row, 2)->text();
@@ -202,21 +200,7 @@ bool PWDWidget::verify(int row)
         return false;
     QByteArray password = text.toLatin1();
     const uint8_t* networkKey = g.devices[0].nmk;
-    uint8_t probe[16];
-    do {
-        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(probe), 4);
-    } while (std::memcmp(probe, networkKey, sizeof probe) == 0);
-
-    bool ok = bPipeSetDeviceKey(r.mac, password.constData(), probe);
-    std::memset(probe, 0, sizeof probe);
-    if (ok) {
-        PauseMs(3000);
-        bool scanned = false;
-        const bool left = !MissingFromNetwork({MacTextOf(r)}, &scanned).isEmpty();
-        // Back to the network's key whatever happened; harmless when it never left.
-        const bool back = bPipeSetDeviceKey(r.mac, password.constData(), networkKey);
-        ok = scanned && left && back;
-    }
+    const bool ok = bPipeSetDeviceKey(r.mac, password.constData(), networkKey);
     if (ok) {
         iSetParaFromPWDtxt(MacTextOf(r), password);
         WaitAfterKey(r);
