@@ -87,9 +87,6 @@ private:
             auto* table = d->findChild<QTableWidget*>("PWDTable");
             auto* ok = d->findChild<QPushButton*>("PWDOkBtn");
             const int r = row(d);
-            if (qEnvironmentVariableIsSet("SECDBG"))
-                qWarning("dbg ok=%d row=%d cell=%s left=%d", ok->isEnabled(), r,
-                         r >= 0 ? qPrintable(table->item(r, 2)->text()) : "-", int(passwords_.size()));
             if (!ok->isEnabled() || r < 0 || table->item(r, 2)->text() != PWDWidget::unknownCellText() ||
                 passwords_.isEmpty())
                 continue;
