@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "device_actions.h"
+#include "device_list.h"
 #include "device_widget.h"
 #include "gui_state.h"
 #include "language.h"
@@ -10,6 +11,7 @@
 #include "pipe_client.h"
 #include "plex_version.h"
 #include "qos_widget.h"
+#include "security_widget.h"
 #include "ui_main_widget.h"
 #include "wireless_widget.h"
 
@@ -613,7 +615,11 @@ void MainWidget::unconfiguredWirelessCheck()
         vMainRefresh();
 }
 
-void MainWidget::openSecurityWizard() {}
+void MainWidget::openSecurityWizard()
+{
+    SecurityWidget wizard(this);
+    wizard.exec();
+}
 void MainWidget::openQosWizard()
 {
     QoSWidget wizard(this);
@@ -626,7 +632,14 @@ void MainWidget::openWirelessWizard()
     wizard.exec();
 }
 
-void MainWidget::writeDeviceList() {}
+void MainWidget::writeDeviceList()
+{
+    // Refused while a refresh runs: the worker is rewriting the table the list is made from.
+    const DeviceListResult r = WriteDeviceList();
+    const QString text = r.ok ? tr("The device list was written to %1").arg(r.text) : r.text;
+    ui_->InformationText->setText(QStringLiteral("<font face=\"Arial\" size=3 color=%1><B>%2</B></font>")
+                                      .arg(r.ok ? QStringLiteral("blue") : QStringLiteral("red"), text.toHtmlEscaped()));
+}
 
 void MainWidget::keyPressEvent(QKeyEvent* event)
 {

@@ -9,6 +9,7 @@
 #include "plexard_world_test.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -136,6 +137,8 @@ protected:
             ModalScript::Click("WQ_NO")(w);
         });
         questionCloser_.start(10);
+        // Per-user files are named relative to the data directory, as Lineview's main() arranges.
+        ASSERT_TRUE(QDir::setCurrent(data_.path()));
         window_ = std::make_unique<MainWidget>();
         ASSERT_FALSE(window_->startFailed());
         window_->show();
