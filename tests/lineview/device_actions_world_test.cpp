@@ -99,3 +99,43 @@ TEST_F(LineviewWorld, ExcludedDeviceOffersNoMenu)
 }
 
 }  // namespace
+
+namespace {
+
+// "Don't show this message again!" keeps an unconfigured extender from being
+// asked about; its factory reset asks again at the next refresh.
+TEST_F(LineviewWorld, FactoryResetOfAnExtenderAsksAboutItsWirelessAgain)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    declineWirelessQuestion_ = false;
+    QString question;
+    ModalScript first;
+    first.then("WIRELESSQUERYWIDGET", [&](QWidget* w) {
+        question = w->findChild<QLabel*>("WQ_WarningText")->text();
+        w->findChild<QAbstractButton*>("WQ_Check")->setChecked(true);
+        ModalScript::Click("WQ_NO")(w);
+    });
+    StartAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.done(); }, 5000));
+    EXPECT_TRUE(question.contains("KLBW4100v2")) << question.toStdString();
+    EXPECT_TRUE(question.contains("00:B0:52:10:00:05")) << question.toStdString();
+
+    declineWirelessQuestion_ = true;
+    QTest::mouseClick(W<QPushButton>("MainRefreshBtn"), Qt::LeftButton);
+    WaitRefreshed();
+    QTest::qWait(50);
+    EXPECT_EQ(wirelessQuestions_, 0);   // not asked again
+
+    QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);
+    ASSERT_EQ(QString(Gui().devices[4].model), "KLBW4100v2");
+    QString result;
+    ModalScript reset;
+    reset.then("QMenu", ModalScript::MenuEntry("Factory Reset"))
+        .then("QMessageBox", ModalScript::Button("OK"))
+        .then("QMessageBox", ModalScript::Button("OK", &result));
+    RightClickAndRun(QPoint(485, 270), reset);   // page 2, slot 1: the extender
+    EXPECT_EQ(result, "Device is reset to the factory default");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wirelessQuestions_ == 1; }, 5000));
+}
+
+}  // namespace
