@@ -1,6 +1,7 @@
 #include "main_widget.h"
 
 #include "assets.h"
+#include "busy_indicator.h"
 #include "device_actions.h"
 #include "device_list.h"
 #include "device_widget.h"
@@ -279,17 +280,7 @@ void MainWidget::paintEvent(QPaintEvent*)
     if (g.busy) {
         if (!shownWhenStopped_ && timerId_ == -1)
             return;
-        p.translate(0.5 * width(), 0.4 * height());
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 12; ++i) {
-            QColor c = color_;
-            c.setAlphaF(1.0 - i / 12.0);
-            p.save();
-            p.rotate(angle_ - 30 * i);
-            p.setBrush(c);
-            p.drawRoundedRect(QRectF(-1, -13, 2, 8), 1.44305, 1.44305);
-            p.restore();
-        }
+        DrawBusyBars(p, QPointF(0.5 * width(), 0.4 * height()), angle_, color_, QRectF(-1, -13, 2, 8), 1.44305);
         return;
     }
 

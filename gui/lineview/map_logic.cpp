@@ -1,6 +1,7 @@
 #include "map_logic.h"
 
 #include "assets.h"
+#include "device_text.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -17,12 +18,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(MainWidget)
 };
 
-// A fixed-width text field, up to its terminator or its end.
-QString Field(const char* field, size_t width)
-{
-    // Device texts travel as UTF-8 (what a device reports, and what we write).
-    return QString::fromUtf8(field, static_cast<qsizetype>(strnlen(field, width)));
-}
+QString Field(const char* field, size_t width) { return DeviceText(field, width); }
 
 QString Model(const DeviceRecord& r) { return Field(r.model, sizeof r.model); }
 

@@ -1,6 +1,7 @@
 #include "security_widget.h"
 
 #include "assets.h"
+#include "busy_indicator.h"
 #include "gui_state.h"
 #include "key_steps.h"
 #include "main_prgrss_thread.h"
@@ -384,17 +385,7 @@ void SecurityWidget::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect table = ui_->SecTable->geometry().translated(ui_->Sec_GrpBox->pos());
-    p.translate(table.center());
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 12; ++i) {
-        QColor c = Qt::black;
-        c.setAlphaF(1.0 - i / 12.0);
-        p.save();
-        p.rotate(angle_ - 30 * i);
-        p.setBrush(c);
-        p.drawRoundedRect(QRectF(-1.5, -18, 3, 10), 1.5, 1.5);
-        p.restore();
-    }
+    DrawBusyBars(p, table.center(), angle_, Qt::black, QRectF(-1.5, -18, 3, 10), 1.5);
 }
 
 void SecurityWidget::done(int result)

@@ -1,5 +1,7 @@
 #include "wireless_logic.h"
 
+#include "device_text.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -15,11 +17,6 @@ struct T {
     Q_DECLARE_TR_FUNCTIONS(wirelessWidget)
 };
 
-template <size_t N>
-QString Field(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<qsizetype>(::strnlen(field, N)));
-}
 
 bool IsHex(const QString& text, int digits)
 {
@@ -61,9 +58,9 @@ void Form::clear()
 Form FromReadBlock(const WirelessReadBlock& block)
 {
     Form form;
-    form.ssid = Field(block.ssid);
-    const QString mode = Field(block.basic_encryption);
-    form.passphrase = Field(block.wpa_passphrase);
+    form.ssid = DeviceText(block.ssid);
+    const QString mode = DeviceText(block.basic_encryption);
+    form.passphrase = DeviceText(block.wpa_passphrase);
     if (mode == QLatin1String("WPA-PSK/WPA2-PSK"))
         form.type = kWpaWpa2;
     else if (mode == QLatin1String("WPA-PSK"))
@@ -71,8 +68,8 @@ Form FromReadBlock(const WirelessReadBlock& block)
     else if (mode == QLatin1String("WPA2-PSK"))
         form.type = kWpa2;
     else if (mode == QLatin1String("WEP"))
-        FillWep(form, Field(block.wep_passphrase), Field(block.wep_key), Field(block.wep_auth_type),
-                Field(block.wep_key_length));
+        FillWep(form, DeviceText(block.wep_passphrase), DeviceText(block.wep_key), DeviceText(block.wep_auth_type),
+                DeviceText(block.wep_key_length));
     else
         form.type = kNone;
     return form;
@@ -81,11 +78,11 @@ Form FromReadBlock(const WirelessReadBlock& block)
 Form FromRouter(const RouterRecord& router)
 {
     Form form;
-    form.ssid = Field(router.ssid);
-    const QString mode = Field(router.basic_encryption);
+    form.ssid = DeviceText(router.ssid);
+    const QString mode = DeviceText(router.basic_encryption);
     if (mode == QLatin1String("WEP")) {
-        FillWep(form, Field(router.wep_passphrase), Field(router.wep_key), Field(router.wep_auth_type),
-                Field(router.wep_key_length));
+        FillWep(form, DeviceText(router.wep_passphrase), DeviceText(router.wep_key), DeviceText(router.wep_auth_type),
+                DeviceText(router.wep_key_length));
         return form;
     }
     if (mode == QLatin1String("None")) {
@@ -93,7 +90,7 @@ Form FromRouter(const RouterRecord& router)
         return form;
     }
     form.type = mode == QLatin1String("WPA-PSK") ? kWpa : mode == QLatin1String("WPA2-PSK") ? kWpa2 : kWpaWpa2;
-    form.passphrase = Field(router.wpa_passphrase);
+    form.passphrase = DeviceText(router.wpa_passphrase);
     return form;
 }
 

@@ -1,6 +1,7 @@
 #include "wireless_widget.h"
 
 #include "assets.h"
+#include "device_text.h"
 #include "gui_state.h"
 #include "pipe_client.h"
 #include "scan_widget.h"
@@ -23,11 +24,6 @@ struct T {
     Q_DECLARE_TR_FUNCTIONS(wirelessWidget)
 };
 
-template <size_t N>
-QString Field(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<qsizetype>(::strnlen(field, N)));
-}
 
 // Wipes a record that held secrets once it is no longer needed.
 template <class T>
@@ -43,7 +39,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
 {
     ui_->setupUi(this);
     const DeviceRecord& device = extender();
-    const QString model = Field(device.model);
+    const QString model = DeviceText(device.model);
     const QString searchText = T::tr("Search my ORBANEX Router");
     ui_->WLS_LampLogo->setPixmap(QPixmap(AssetPath(QStringLiteral("res/bulb_8.png"))));
     ui_->WLS_WarningLable->setText(
@@ -54,7 +50,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
 
     // The address comes from the network: only a well-formed IPv4 address
     // goes into the link's markup.
-    const QString ip = Field(device.ip_text);
+    const QString ip = DeviceText(device.ip_text);
     in_addr parsed{};
     if (::inet_pton(AF_INET, ip.toLatin1().constData(), &parsed) == 1)
         ui_->WLS_AdvLink->setText(QStringLiteral("<html><a href=\"http://%1\">http://%1</a></html>").arg(ip));
@@ -161,19 +157,19 @@ void WirelessWidget::hideRouter()
 
 void WirelessWidget::showRouter(const RouterRecord& router)
 {
-    const QString model = Field(extender().model);
-    const QString mode = Field(router.basic_encryption);
+    const QString model = DeviceText(extender().model);
+    const QString mode = DeviceText(router.basic_encryption);
     ui_->WLS_RTRWarning_Lable->setText(
         T::tr("The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same "
           "setting to the %1 to make it a wireless extender for your router, or you can change the setting to "
           "create a separate wireless network.")
             .arg(model));
-    ui_->WLS_RTRSSID_Lable->setText(T::tr("Wireless Network Name(SSID) : %1").arg(Field(router.ssid)));
+    ui_->WLS_RTRSSID_Lable->setText(T::tr("Wireless Network Name(SSID) : %1").arg(DeviceText(router.ssid)));
     ui_->WLS_RTRTYPE_Lable->setText(T::tr("Wireless Security Type : %1").arg(mode));
-    ui_->WLS_RTRPASS_Lable->setText(T::tr("Passphrase : %1").arg(Field(router.wpa_passphrase)));
-    ui_->WLS_RTR_WEP_AUTHTYPE_Lable->setText(T::tr("Authentication Type : %1").arg(Field(router.wep_auth_type)));
-    ui_->WLS_RTR_WEP_CURRENTSTR_Lable->setText(T::tr("Encryption Strenghth : %1").arg(Field(router.wep_key_length)) +
-                                               QStringLiteral("    ") + T::tr("Key : %1").arg(Field(router.wep_key)));
+    ui_->WLS_RTRPASS_Lable->setText(T::tr("Passphrase : %1").arg(DeviceText(router.wpa_passphrase)));
+    ui_->WLS_RTR_WEP_AUTHTYPE_Lable->setText(T::tr("Authentication Type : %1").arg(DeviceText(router.wep_auth_type)));
+    ui_->WLS_RTR_WEP_CURRENTSTR_Lable->setText(T::tr("Encryption Strenghth : %1").arg(DeviceText(router.wep_key_length)) +
+                                               QStringLiteral("    ") + T::tr("Key : %1").arg(DeviceText(router.wep_key)));
     const bool wep = mode == QLatin1String("WEP");
     const bool none = mode == QLatin1String("None");
     ui_->wROUTER1->show();

@@ -110,6 +110,15 @@ private:
 };
 
 
+// The adapter at the PC of the small networks the tests write themselves (a
+// KLB6100 of the 7400 family, "Desk"); the test adds the rest after it.
+inline std::string WithDesk(const std::string& rest)
+{
+    return "[device pc]\nrole = local\nmac = 00:B0:52:30:00:01\n"
+           "version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B\nmodel = ORBANEX KLB6100-B-20\nname = Desk\n" +
+           rest;
+}
+
 inline std::string Net(const char* name) { return simworld::ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/" + name); }
 
 class LineviewWorld : public PlexardWorldTest {

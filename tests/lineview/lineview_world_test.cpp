@@ -95,16 +95,7 @@ TEST_F(LineviewWorld, SixteenDevicesPageByPage)
     EXPECT_FALSE(window_->isVisible());
 }
 
-const char kUsbAndWireless[] = R"(
-[network]
-seed = 2
-[device pc]
-role = local
-mac = 00:B0:52:30:00:01
-version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B
-model = ORBANEX KLB6100-B-20
-name = Desk
-device-password = KAXB-QTWE-LMNO-PRSV
+const std::string kUsbAndWireless = "[network]\nseed = 2\n" + WithDesk(R"(device-password = KAXB-QTWE-LMNO-PRSV
 [device usb]
 mac = 00:B0:52:30:00:02
 version = INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B
@@ -133,7 +124,7 @@ configured = yes
 ip = 192.168.77.1
 ssid = HomeNet
 passphrase = router-secret
-)";
+)");
 
 std::string SoapLog() { return simworld::ReadFile(simworld::Env("PLX_STATE_DIR") + "/soap-requests.log"); }
 

@@ -152,13 +152,7 @@ TEST_F(WizardsWorld, QosRulesReachEveryEligibleAdapterAndShowWhenReopened)
     EXPECT_TRUE(again.findChild<QCheckBox*>("QoSVLANCheck")->isChecked());
 }
 
-const char kExtenderAndRouter[] = R"(
-[device pc]
-role = local
-mac = 00:B0:52:30:00:01
-version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B
-model = ORBANEX KLB6100-B-20
-name = Desk
+const std::string kExtenderAndRouter = WithDesk(R"(
 [device wifi]
 mac = 00:B0:52:30:00:03
 version = INT6400-MAC-4-3-4309-00-3562-20101220-FINAL-B
@@ -176,7 +170,7 @@ ip = 192.168.77.1
 ssid = HomeNet
 mode = WPA2-PSK
 passphrase = router-secret
-)";
+)");
 
 TEST_F(WizardsWorld, RouterFoundCopiedAndAppliedConfiguresTheExtender)
 {
@@ -223,13 +217,7 @@ TEST_F(WizardsWorld, RouterFoundCopiedAndAppliedConfiguresTheExtender)
     EXPECT_EQ(again.findChild<QLineEdit*>("WLS_SSID_Passphrase_LEdit")->text(), "router-secret");
 }
 
-const char kKwx[] = R"(
-[device pc]
-role = local
-mac = 00:B0:52:30:00:01
-version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B
-model = ORBANEX KLB6100-B-20
-name = Desk
+const std::string kKwx = WithDesk(R"(
 [device wifi]
 mac = 00:B0:52:30:00:04
 version = INT6400-MAC-4-3-4309-00-3562-20101220-FINAL-B
@@ -243,7 +231,7 @@ security = WPA2-PSK
 configured = yes
 soap = yes
 soap-passphrase = "hall secret"
-)";
+)");
 
 TEST_F(WizardsWorld, WepWithGenerated128BitKeysOnAKwx6100InRegionUnknown)
 {
