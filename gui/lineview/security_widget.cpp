@@ -25,6 +25,8 @@ namespace {
 const char* const kLocalPassword = "XXXX-XXXX-XXXX-XXXX";
 constexpr int kPasswordRole = Qt::UserRole + 1;
 
+// The table's texts have their own context; callers mark them with
+// QT_TRANSLATE_NOOP so that lupdate collects them.
 QString TableText(const char* text) { return QCoreApplication::translate("securityWidget", text); }
 
 QString NameOf(const DeviceRecord& r)
@@ -62,8 +64,10 @@ SecurityWidget::SecurityWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(
 
     QTableWidget* t = ui_->SecTable;
     t->setColumnCount(4);
-    t->setHorizontalHeaderLabels({TableText("Device Name"), TableText("Model"), TableText("MAC Address"),
-                                  TableText("Device Password")});
+    t->setHorizontalHeaderLabels({TableText(QT_TRANSLATE_NOOP("securityWidget", "Device Name")),
+                                  TableText(QT_TRANSLATE_NOOP("securityWidget", "Model")),
+                                  TableText(QT_TRANSLATE_NOOP("securityWidget", "MAC Address")),
+                                  TableText(QT_TRANSLATE_NOOP("securityWidget", "Device Password"))});
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(20);
     t->setAlternatingRowColors(true);
@@ -119,7 +123,7 @@ void SecurityWidget::fillTable()
     for (int i = 0; i < g.deviceCount; ++i) {
         const DeviceRecord& r = g.devices[i];
         const QString name = NameOf(r);
-        auto* box = new QCheckBox(name.isEmpty() ? TableText("un-named") : name);
+        auto* box = new QCheckBox(name.isEmpty() ? TableText(QT_TRANSLATE_NOOP("securityWidget", "un-named")) : name);
         box->setObjectName(QStringLiteral("SecBox%1").arg(i));
         box->setChecked(true);
         boxes_->addButton(box, i);
@@ -236,8 +240,8 @@ void SecurityWidget::vSecNmkProcess()
         if (!ModelStartsWith(r, "KLBW") && !ModelStartsWith(r, "KLU"))
             continue;
         const QString name = NameOf(r);
-        question += (name.isEmpty() ? TableText("un-named") : name) + QLatin1Char(' ') +
-                    QString::fromLatin1(MacTextOf(r)) + QLatin1Char('\n');
+        question += (name.isEmpty() ? TableText(QT_TRANSLATE_NOOP("securityWidget", "un-named")) : name) +
+                    QLatin1Char(' ') + QString::fromLatin1(MacTextOf(r)) + QLatin1Char('\n');
     }
     QApplication::restoreOverrideCursor();
     if (QMessageBox::question(this, tr("ORBANEX Lineview"), question, QMessageBox::Ok | QMessageBox::Cancel) !=

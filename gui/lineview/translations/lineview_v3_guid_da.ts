@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="701"/>
+        <location filename="../main_widget.cpp" line="718"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="702"/>
+        <location filename="../main_widget.cpp" line="719"/>
         <source>Refresh</source>
         <translation>Opdater</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="111"/>
-        <location filename="../main_widget.cpp" line="567"/>
-        <location filename="../main_widget.cpp" line="589"/>
-        <location filename="../main_widget.cpp" line="704"/>
-        <location filename="../main_widget.cpp" line="732"/>
-        <location filename="../main_widget.cpp" line="740"/>
-        <location filename="../main_widget.cpp" line="744"/>
-        <location filename="../main_widget.cpp" line="746"/>
+        <location filename="../main_widget.cpp" line="114"/>
+        <location filename="../main_widget.cpp" line="573"/>
+        <location filename="../main_widget.cpp" line="595"/>
+        <location filename="../main_widget.cpp" line="721"/>
+        <location filename="../main_widget.cpp" line="749"/>
+        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="763"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="705"/>
+        <location filename="../main_widget.cpp" line="722"/>
         <source>Check for Upgrade</source>
         <translation>Søg efter opdatering</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="703"/>
+        <location filename="../main_widget.cpp" line="720"/>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
@@ -184,42 +184,42 @@
         <translation>Finsk</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="100"/>
+        <location filename="../main_widget.cpp" line="103"/>
         <source>Plexard could not be started from %1.</source>
         <translation>Plexard kunne ikke startes fra %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="112"/>
+        <location filename="../main_widget.cpp" line="115"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview kan ikke nå sin baggrundstjeneste Plexard og kan derfor ikke vise dit powerline-netværk.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="117"/>
+        <location filename="../main_widget.cpp" line="120"/>
         <source>Retry</source>
         <translation>Prøv igen</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="118"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Quit</source>
         <translation>Afslut</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="161"/>
+        <location filename="../main_widget.cpp" line="164"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Søger efter powerline-enheder, vent venligst...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="217"/>
+        <location filename="../main_widget.cpp" line="220"/>
         <source>The last scan failed: %1.</source>
         <translation>Den seneste søgning mislykkedes: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="534"/>
+        <location filename="../main_widget.cpp" line="540"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="542"/>
+        <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 
  Click OK to proceed</source>
@@ -228,54 +228,59 @@
  Klik på OK for at fortsætte.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="551"/>
+        <location filename="../main_widget.cpp" line="557"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Forbindelsen afbrydes midlertidigt, hvis du fortsætter med denne indstilling.
  Klik på OK for at fortsætte.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="568"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>LED Setting has failed.</source>
         <translation>LED-indstillingen mislykkedes.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned on.</source>
         <translation>LED&apos;en er tændt.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned off.</source>
         <translation>LED&apos;en er slukket.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="577"/>
+        <location filename="../main_widget.cpp" line="583"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>Konfigurationen af enheden (%1) nulstilles til standardindstillingerne, og den eksisterende powerline-forbindelse til denne lokale enhed afbrydes. Klik på OK for at fortsætte.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Device is reset to the factory default</source>
         <translation>Enheden er nulstillet til fabriksindstillingerne.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Factory reset has failed</source>
         <translation>Fabriksnulstillingen mislykkedes.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="730"/>
+        <location filename="../main_widget.cpp" line="639"/>
+        <source>The device list was written to %1</source>
+        <translation>Enhedslisten er gemt i %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="747"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>FEJL: Der kunne ikke oprettes forbindelse til ORBANEX-serveren.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="757"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>Der findes en ny version af ORBANEX-softwaren.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="761"/>
         <source>Your software is up-to-date.</source>
         <translation>Din software er opdateret.</translation>
     </message>
@@ -368,6 +373,97 @@
         <location filename="../map_logic.cpp" line="286"/>
         <source>%1no device in the network%2</source>
         <translation>%1Ingen enheder i netværket%2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="66"/>
+        <source>ORBANEX %1 %2</source>
+        <translation>ORBANEX %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="85"/>
+        <source>The device list can be written when the scan has finished.</source>
+        <translation>Enhedslisten kan gemmes, når søgningen er færdig.</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="92"/>
+        <source>The device list could not be written to %1: %2</source>
+        <translation>Enhedslisten kunne ikke gemmes i %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PWDWidget</name>
+    <message>
+        <location filename="../pwd_widget.ui" line="6"/>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Password</source>
+        <translation>Enhedsadgangskode</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="9"/>
+        <source>Please enter a Password.</source>
+        <translation>Indtast en adgangskode.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="11"/>
+        <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
+        <translation>Enhedsadgangskoden er normalt en kode af bogstaver og tal i grupper på fire, adskilt af bindestreger.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="12"/>
+        <source>[for example: KDRA-MWPE-TZLO-BFSU]. It is printed on the back of each device under PWD.</source>
+        <translation>[for eksempel: KDRA-MWPE-TZLO-BFSU]. Den står på bagsiden af hver enhed under PWD.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="16"/>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="95"/>
+        <source>&lt; Double click here to enter the Password &gt;</source>
+        <translation>&lt; Dobbeltklik for at angive adgangskoden &gt;</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>MAC Address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="125"/>
+        <source>un-named</source>
+        <translation>unavngivet</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="179"/>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <location filename="../pwd_widget.cpp" line="256"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="180"/>
+        <source>The Device Password is incorrect. Please retype the Device Password.</source>
+        <translation>Enhedsadgangskoden er forkert. Indtast enhedsadgangskoden igen.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>Krypteringsnøglen er ændret.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="257"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Krypteringsnøglen kunne ikke ændres på en eller flere enheder på grund af ugyldig adgangskode.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +633,117 @@
     </message>
 </context>
 <context>
+    <name>SecurityWidget</name>
+    <message>
+        <location filename="../security_widget.ui" line="6"/>
+        <location filename="../security_widget.ui" line="9"/>
+        <source>Security</source>
+        <translation>Sikkerhed</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="11"/>
+        <source>Step 1 Select Devices</source>
+        <translation>Trin 1: Vælg enheder</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="12"/>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="16"/>
+        <source>Step 2 Select an Encryption Key</source>
+        <translation>Trin 2: Vælg en krypteringsnøgle</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="17"/>
+        <source>Creat a new Encryption Key</source>
+        <translation>Opret en ny nøgle</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="19"/>
+        <source>Use default Encryption Key</source>
+        <translation>Brug standardnøglen</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="22"/>
+        <source>Step 3 Apply Changes</source>
+        <translation>Trin 3: Anvend ændringer</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="23"/>
+        <source>Add Security to selected Devices</source>
+        <translation>Beskyt valgte enheder</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="25"/>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="116"/>
+        <source>%1Password is not require for local device (%2, %3 )%4</source>
+        <translation>%1Den lokale enhed (%2, %3) kræver ingen adgangskode%4</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="209"/>
+        <source>Invalid Entry</source>
+        <translation>Ugyldig indtastning</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="210"/>
+        <source>The Encryption Key Entered is Invalid.
+Please Enter Encryption Key between 8 and 64 characters</source>
+        <translation>Den indtastede krypteringsnøgle er ugyldig.
+Indtast en krypteringsnøgle på 8 til 64 tegn.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="283"/>
+        <location filename="../security_widget.cpp" line="314"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <source>There are no devices selected.</source>
+        <translation>Der er ikke valgt nogen enheder.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="234"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+Click OK to proceed
+</source>
+        <translation>Forbindelsen afbrydes midlertidigt, hvis du fortsætter med denne indstilling.
+Klik på OK for at fortsætte.
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="236"/>
+        <source>The following device(s):
+</source>
+        <translation>Følgende enheder:
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="246"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>Krypteringsnøglen er ændret.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Krypteringsnøglen kunne ikke ændres på en eller flere enheder på grund af ugyldig adgangskode.</translation>
+    </message>
+</context>
+<context>
     <name>WIRELESSQUERYWIDGET</name>
     <message>
         <location filename="../wireless_query_widget.ui" line="6"/>
@@ -566,6 +773,35 @@ configure the wireless settings for this device?</source>
         <translation>Guiden fandt en ikke-konfigureret %1
 (%2 %3). Vil du konfigurere
 de trådløse indstillinger for denne enhed?</translation>
+    </message>
+</context>
+<context>
+    <name>securityWidget</name>
+    <message>
+        <location filename="../security_widget.cpp" line="66"/>
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="67"/>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="68"/>
+        <source>MAC Address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="69"/>
+        <source>Device Password</source>
+        <translation>Enhedsadgangskode</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="125"/>
+        <location filename="../security_widget.cpp" line="242"/>
+        <source>un-named</source>
+        <translation>unavngivet</translation>
     </message>
 </context>
 <context>

@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="701"/>
+        <location filename="../main_widget.cpp" line="718"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="702"/>
+        <location filename="../main_widget.cpp" line="719"/>
         <source>Refresh</source>
         <translation>Ανανέωση</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="111"/>
-        <location filename="../main_widget.cpp" line="567"/>
-        <location filename="../main_widget.cpp" line="589"/>
-        <location filename="../main_widget.cpp" line="704"/>
-        <location filename="../main_widget.cpp" line="732"/>
-        <location filename="../main_widget.cpp" line="740"/>
-        <location filename="../main_widget.cpp" line="744"/>
-        <location filename="../main_widget.cpp" line="746"/>
+        <location filename="../main_widget.cpp" line="114"/>
+        <location filename="../main_widget.cpp" line="573"/>
+        <location filename="../main_widget.cpp" line="595"/>
+        <location filename="../main_widget.cpp" line="721"/>
+        <location filename="../main_widget.cpp" line="749"/>
+        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="763"/>
         <source>Information</source>
         <translation>Πληροφορίες</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="705"/>
+        <location filename="../main_widget.cpp" line="722"/>
         <source>Check for Upgrade</source>
         <translation>Έλεγχος ενημερώσεων</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="703"/>
+        <location filename="../main_widget.cpp" line="720"/>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
@@ -184,42 +184,42 @@
         <translation>Φινλανδικά</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="100"/>
+        <location filename="../main_widget.cpp" line="103"/>
         <source>Plexard could not be started from %1.</source>
         <translation>Δεν ήταν δυνατή η εκκίνηση του Plexard από %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="112"/>
+        <location filename="../main_widget.cpp" line="115"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Το Lineview δεν μπορεί να επικοινωνήσει με την υπηρεσία Plexard και γι&apos; αυτό δεν μπορεί να εμφανίσει το δίκτυο powerline σας.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="117"/>
+        <location filename="../main_widget.cpp" line="120"/>
         <source>Retry</source>
         <translation>Επανάληψη</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="118"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Quit</source>
         <translation>Έξοδος</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="161"/>
+        <location filename="../main_widget.cpp" line="164"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Αναζήτηση συσκευών powerline, περιμένετε...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="217"/>
+        <location filename="../main_widget.cpp" line="220"/>
         <source>The last scan failed: %1.</source>
         <translation>Η τελευταία αναζήτηση απέτυχε: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="534"/>
+        <location filename="../main_widget.cpp" line="540"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="542"/>
+        <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 
  Click OK to proceed</source>
@@ -228,54 +228,59 @@
  Πατήστε OK για να συνεχίσετε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="551"/>
+        <location filename="../main_widget.cpp" line="557"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Αν συνεχίσετε με αυτή τη ρύθμιση, η σύνδεση θα διακοπεί προσωρινά.
  Πατήστε OK για να συνεχίσετε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="568"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>LED Setting has failed.</source>
         <translation>Η ρύθμιση του LED απέτυχε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned on.</source>
         <translation>Το LED άναψε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned off.</source>
         <translation>Το LED έσβησε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="577"/>
+        <location filename="../main_widget.cpp" line="583"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>Οι ρυθμίσεις της συσκευής (%1) θα επανέλθουν στις προεπιλογές και η υπάρχουσα σύνδεση powerline με αυτή την τοπική συσκευή θα διακοπεί. Πατήστε OK για να συνεχίσετε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Device is reset to the factory default</source>
         <translation>Έγινε επαναφορά της συσκευής στις εργοστασιακές ρυθμίσεις.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Factory reset has failed</source>
         <translation>Η επαναφορά εργοστασιακών ρυθμίσεων απέτυχε.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="730"/>
+        <location filename="../main_widget.cpp" line="639"/>
+        <source>The device list was written to %1</source>
+        <translation>Η λίστα συσκευών αποθηκεύτηκε στο %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="747"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>ΣΦΑΛΜΑ: Δεν ήταν δυνατή η σύνδεση με τον διακομιστή της ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="757"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>Υπάρχει διαθέσιμη νέα έκδοση του λογισμικού της ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="761"/>
         <source>Your software is up-to-date.</source>
         <translation>Το λογισμικό σας είναι ενημερωμένο.</translation>
     </message>
@@ -368,6 +373,97 @@
         <location filename="../map_logic.cpp" line="286"/>
         <source>%1no device in the network%2</source>
         <translation>%1Δεν υπάρχει συσκευή στο δίκτυο%2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="66"/>
+        <source>ORBANEX %1 %2</source>
+        <translation>ORBANEX %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="85"/>
+        <source>The device list can be written when the scan has finished.</source>
+        <translation>Η λίστα συσκευών μπορεί να αποθηκευτεί όταν ολοκληρωθεί η αναζήτηση.</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="92"/>
+        <source>The device list could not be written to %1: %2</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας συσκευών στο %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PWDWidget</name>
+    <message>
+        <location filename="../pwd_widget.ui" line="6"/>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Password</source>
+        <translation>Κωδικός συσκευής</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="9"/>
+        <source>Please enter a Password.</source>
+        <translation>Εισαγάγετε κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="11"/>
+        <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
+        <translation>Ο κωδικός της συσκευής είναι συνήθως γράμματα και αριθμοί σε τετράδες, χωρισμένες με παύλες.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="12"/>
+        <source>[for example: KDRA-MWPE-TZLO-BFSU]. It is printed on the back of each device under PWD.</source>
+        <translation>[π.χ. KDRA-MWPE-TZLO-BFSU]. Αναγράφεται στο πίσω μέρος κάθε συσκευής, κάτω από την ένδειξη PWD.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="16"/>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="95"/>
+        <source>&lt; Double click here to enter the Password &gt;</source>
+        <translation>&lt; Διπλό κλικ για εισαγωγή κωδικού &gt;</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>MAC Address</source>
+        <translation>Διεύθυνση MAC</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="125"/>
+        <source>un-named</source>
+        <translation>χωρίς όνομα</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="179"/>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <location filename="../pwd_widget.cpp" line="256"/>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="180"/>
+        <source>The Device Password is incorrect. Please retype the Device Password.</source>
+        <translation>Ο κωδικός της συσκευής είναι λανθασμένος. Πληκτρολογήστε ξανά τον κωδικό της συσκευής.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>Το κλειδί κρυπτογράφησης άλλαξε με επιτυχία.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="257"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Η αλλαγή του κλειδιού κρυπτογράφησης απέτυχε σε μία ή περισσότερες συσκευές λόγω μη έγκυρου κωδικού.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +633,117 @@
     </message>
 </context>
 <context>
+    <name>SecurityWidget</name>
+    <message>
+        <location filename="../security_widget.ui" line="6"/>
+        <location filename="../security_widget.ui" line="9"/>
+        <source>Security</source>
+        <translation>Ασφάλεια</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="11"/>
+        <source>Step 1 Select Devices</source>
+        <translation>Βήμα 1: Επιλογή συσκευών</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="12"/>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="16"/>
+        <source>Step 2 Select an Encryption Key</source>
+        <translation>Βήμα 2: Επιλογή κλειδιού κρυπτογράφησης</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="17"/>
+        <source>Creat a new Encryption Key</source>
+        <translation>Δημιουργία νέου κλειδιού</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="19"/>
+        <source>Use default Encryption Key</source>
+        <translation>Χρήση προεπιλεγμένου κλειδιού</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="22"/>
+        <source>Step 3 Apply Changes</source>
+        <translation>Βήμα 3: Εφαρμογή αλλαγών</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="23"/>
+        <source>Add Security to selected Devices</source>
+        <translation>Ασφάλιση επιλεγμένων συσκευών</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="25"/>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="116"/>
+        <source>%1Password is not require for local device (%2, %3 )%4</source>
+        <translation>%1Η τοπική συσκευή (%2, %3) δεν χρειάζεται κωδικό%4</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="209"/>
+        <source>Invalid Entry</source>
+        <translation>Μη έγκυρη καταχώριση</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="210"/>
+        <source>The Encryption Key Entered is Invalid.
+Please Enter Encryption Key between 8 and 64 characters</source>
+        <translation>Το κλειδί κρυπτογράφησης που δώσατε δεν είναι έγκυρο.
+Εισαγάγετε κλειδί κρυπτογράφησης από 8 έως 64 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="283"/>
+        <location filename="../security_widget.cpp" line="314"/>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <source>There are no devices selected.</source>
+        <translation>Δεν έχουν επιλεγεί συσκευές.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="234"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+Click OK to proceed
+</source>
+        <translation>Αν συνεχίσετε με αυτή τη ρύθμιση, η σύνδεση θα διακοπεί προσωρινά.
+Πατήστε OK για να συνεχίσετε.
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="236"/>
+        <source>The following device(s):
+</source>
+        <translation>Οι παρακάτω συσκευές:
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="246"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>Το κλειδί κρυπτογράφησης άλλαξε με επιτυχία.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Η αλλαγή του κλειδιού κρυπτογράφησης απέτυχε σε μία ή περισσότερες συσκευές λόγω μη έγκυρου κωδικού.</translation>
+    </message>
+</context>
+<context>
     <name>WIRELESSQUERYWIDGET</name>
     <message>
         <location filename="../wireless_query_widget.ui" line="6"/>
@@ -566,6 +773,35 @@ configure the wireless settings for this device?</source>
         <translation>Ο οδηγός βρήκε ένα μη ρυθμισμένο %1
 (%2 %3). Θέλετε να ρυθμίσετε
 τις ασύρματες ρυθμίσεις αυτής της συσκευής;</translation>
+    </message>
+</context>
+<context>
+    <name>securityWidget</name>
+    <message>
+        <location filename="../security_widget.cpp" line="66"/>
+        <source>Device Name</source>
+        <translation>Όνομα συσκευής</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="67"/>
+        <source>Model</source>
+        <translation>Μοντέλο</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="68"/>
+        <source>MAC Address</source>
+        <translation>Διεύθυνση MAC</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="69"/>
+        <source>Device Password</source>
+        <translation>Κωδικός συσκευής</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="125"/>
+        <location filename="../security_widget.cpp" line="242"/>
+        <source>un-named</source>
+        <translation>χωρίς όνομα</translation>
     </message>
 </context>
 <context>

@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="701"/>
+        <location filename="../main_widget.cpp" line="718"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="702"/>
+        <location filename="../main_widget.cpp" line="719"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="111"/>
-        <location filename="../main_widget.cpp" line="567"/>
-        <location filename="../main_widget.cpp" line="589"/>
-        <location filename="../main_widget.cpp" line="704"/>
-        <location filename="../main_widget.cpp" line="732"/>
-        <location filename="../main_widget.cpp" line="740"/>
-        <location filename="../main_widget.cpp" line="744"/>
-        <location filename="../main_widget.cpp" line="746"/>
+        <location filename="../main_widget.cpp" line="114"/>
+        <location filename="../main_widget.cpp" line="573"/>
+        <location filename="../main_widget.cpp" line="595"/>
+        <location filename="../main_widget.cpp" line="721"/>
+        <location filename="../main_widget.cpp" line="749"/>
+        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="763"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="705"/>
+        <location filename="../main_widget.cpp" line="722"/>
         <source>Check for Upgrade</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="703"/>
+        <location filename="../main_widget.cpp" line="720"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -184,42 +184,42 @@
         <translation>Finés</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="100"/>
+        <location filename="../main_widget.cpp" line="103"/>
         <source>Plexard could not be started from %1.</source>
         <translation>No se ha podido iniciar Plexard desde %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="112"/>
+        <location filename="../main_widget.cpp" line="115"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview no puede comunicarse con su servicio Plexard, por lo que no puede mostrar su red powerline.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="117"/>
+        <location filename="../main_widget.cpp" line="120"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="118"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="161"/>
+        <location filename="../main_widget.cpp" line="164"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Buscando los dispositivos powerline, espere...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="217"/>
+        <location filename="../main_widget.cpp" line="220"/>
         <source>The last scan failed: %1.</source>
         <translation>La última búsqueda ha fallado: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="534"/>
+        <location filename="../main_widget.cpp" line="540"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="542"/>
+        <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 
  Click OK to proceed</source>
@@ -228,54 +228,59 @@
  Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="551"/>
+        <location filename="../main_widget.cpp" line="557"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Si continúa con este ajuste, la conexión se perderá temporalmente.
  Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="568"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>LED Setting has failed.</source>
         <translation>No se ha podido cambiar el ajuste del LED.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned on.</source>
         <translation>El LED se ha encendido.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned off.</source>
         <translation>El LED se ha apagado.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="577"/>
+        <location filename="../main_widget.cpp" line="583"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>La configuración del dispositivo (%1) se restablecerá a los valores predeterminados y se perderá la conexión powerline existente con este dispositivo local. Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Device is reset to the factory default</source>
         <translation>Se han restablecido los valores de fábrica del dispositivo.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Factory reset has failed</source>
         <translation>No se han podido restablecer los valores de fábrica.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="730"/>
+        <location filename="../main_widget.cpp" line="639"/>
+        <source>The device list was written to %1</source>
+        <translation>La lista de dispositivos se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="747"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>ERROR: No se ha podido conectar con el servidor de ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="757"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>Hay disponible una nueva versión del software de ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="761"/>
         <source>Your software is up-to-date.</source>
         <translation>Su software está actualizado.</translation>
     </message>
@@ -368,6 +373,97 @@
         <location filename="../map_logic.cpp" line="286"/>
         <source>%1no device in the network%2</source>
         <translation>%1No hay ningún dispositivo en la red%2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="66"/>
+        <source>ORBANEX %1 %2</source>
+        <translation>ORBANEX %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="85"/>
+        <source>The device list can be written when the scan has finished.</source>
+        <translation>La lista de dispositivos se podrá guardar cuando termine la búsqueda.</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="92"/>
+        <source>The device list could not be written to %1: %2</source>
+        <translation>No se ha podido guardar la lista de dispositivos en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PWDWidget</name>
+    <message>
+        <location filename="../pwd_widget.ui" line="6"/>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Password</source>
+        <translation>Contraseña del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="9"/>
+        <source>Please enter a Password.</source>
+        <translation>Introduzca una contraseña.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="11"/>
+        <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
+        <translation>La contraseña del dispositivo suele ser un código de letras y números en grupos de cuatro, separados por guiones.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="12"/>
+        <source>[for example: KDRA-MWPE-TZLO-BFSU]. It is printed on the back of each device under PWD.</source>
+        <translation>[por ejemplo: KDRA-MWPE-TZLO-BFSU]. Figura en la parte trasera de cada dispositivo, bajo PWD.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="15"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="16"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="95"/>
+        <source>&lt; Double click here to enter the Password &gt;</source>
+        <translation>&lt; Doble clic para introducir la contraseña &gt;</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="125"/>
+        <source>un-named</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="179"/>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <location filename="../pwd_widget.cpp" line="256"/>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="180"/>
+        <source>The Device Password is incorrect. Please retype the Device Password.</source>
+        <translation>La contraseña del dispositivo no es correcta. Vuelva a escribir la contraseña del dispositivo.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>La clave de cifrado se ha cambiado correctamente.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="257"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>No se ha podido cambiar la clave de cifrado en uno o varios dispositivos porque la contraseña no es válida.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +633,117 @@
     </message>
 </context>
 <context>
+    <name>SecurityWidget</name>
+    <message>
+        <location filename="../security_widget.ui" line="6"/>
+        <location filename="../security_widget.ui" line="9"/>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="11"/>
+        <source>Step 1 Select Devices</source>
+        <translation>Paso 1: Seleccione los dispositivos</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="12"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="16"/>
+        <source>Step 2 Select an Encryption Key</source>
+        <translation>Paso 2: Seleccione una clave de cifrado</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="17"/>
+        <source>Creat a new Encryption Key</source>
+        <translation>Crear una clave nueva</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="19"/>
+        <source>Use default Encryption Key</source>
+        <translation>Usar la clave predeterminada</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="22"/>
+        <source>Step 3 Apply Changes</source>
+        <translation>Paso 3: Aplicar cambios</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="23"/>
+        <source>Add Security to selected Devices</source>
+        <translation>Proteger los dispositivos seleccionados</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="25"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="116"/>
+        <source>%1Password is not require for local device (%2, %3 )%4</source>
+        <translation>%1El dispositivo local (%2, %3) no necesita contraseña%4</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="209"/>
+        <source>Invalid Entry</source>
+        <translation>Entrada no válida</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="210"/>
+        <source>The Encryption Key Entered is Invalid.
+Please Enter Encryption Key between 8 and 64 characters</source>
+        <translation>La clave de cifrado introducida no es válida.
+Introduzca una clave de cifrado de entre 8 y 64 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="283"/>
+        <location filename="../security_widget.cpp" line="314"/>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <source>There are no devices selected.</source>
+        <translation>No hay ningún dispositivo seleccionado.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="234"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+Click OK to proceed
+</source>
+        <translation>Si continúa con este ajuste, la conexión se perderá temporalmente.
+Haga clic en Aceptar para continuar.
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="236"/>
+        <source>The following device(s):
+</source>
+        <translation>Los siguientes dispositivos:
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="246"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>La clave de cifrado se ha cambiado correctamente.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>No se ha podido cambiar la clave de cifrado en uno o varios dispositivos porque la contraseña no es válida.</translation>
+    </message>
+</context>
+<context>
     <name>WIRELESSQUERYWIDGET</name>
     <message>
         <location filename="../wireless_query_widget.ui" line="6"/>
@@ -566,6 +773,35 @@ configure the wireless settings for this device?</source>
         <translation>El asistente ha encontrado un %1 sin configurar
 (%2 %3). ¿Desea configurar ahora
 los ajustes inalámbricos de este dispositivo?</translation>
+    </message>
+</context>
+<context>
+    <name>securityWidget</name>
+    <message>
+        <location filename="../security_widget.cpp" line="66"/>
+        <source>Device Name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="67"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="68"/>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="69"/>
+        <source>Device Password</source>
+        <translation>Contraseña del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="125"/>
+        <location filename="../security_widget.cpp" line="242"/>
+        <source>un-named</source>
+        <translation>sin nombre</translation>
     </message>
 </context>
 <context>

@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="701"/>
+        <location filename="../main_widget.cpp" line="718"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="702"/>
+        <location filename="../main_widget.cpp" line="719"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="111"/>
-        <location filename="../main_widget.cpp" line="567"/>
-        <location filename="../main_widget.cpp" line="589"/>
-        <location filename="../main_widget.cpp" line="704"/>
-        <location filename="../main_widget.cpp" line="732"/>
-        <location filename="../main_widget.cpp" line="740"/>
-        <location filename="../main_widget.cpp" line="744"/>
-        <location filename="../main_widget.cpp" line="746"/>
+        <location filename="../main_widget.cpp" line="114"/>
+        <location filename="../main_widget.cpp" line="573"/>
+        <location filename="../main_widget.cpp" line="595"/>
+        <location filename="../main_widget.cpp" line="721"/>
+        <location filename="../main_widget.cpp" line="749"/>
+        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="763"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="705"/>
+        <location filename="../main_widget.cpp" line="722"/>
         <source>Check for Upgrade</source>
         <translation>Rechercher une mise à jour</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="703"/>
+        <location filename="../main_widget.cpp" line="720"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -184,42 +184,42 @@
         <translation>Finnois</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="100"/>
+        <location filename="../main_widget.cpp" line="103"/>
         <source>Plexard could not be started from %1.</source>
         <translation>Impossible de démarrer Plexard depuis %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="112"/>
+        <location filename="../main_widget.cpp" line="115"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview ne parvient pas à joindre son service Plexard et ne peut donc pas afficher votre réseau CPL.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="117"/>
+        <location filename="../main_widget.cpp" line="120"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="118"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="161"/>
+        <location filename="../main_widget.cpp" line="164"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Recherche des appareils CPL, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="217"/>
+        <location filename="../main_widget.cpp" line="220"/>
         <source>The last scan failed: %1.</source>
         <translation>La dernière recherche a échoué : %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="534"/>
+        <location filename="../main_widget.cpp" line="540"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="542"/>
+        <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 
  Click OK to proceed</source>
@@ -228,54 +228,59 @@
  Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="551"/>
+        <location filename="../main_widget.cpp" line="557"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>La connexion sera temporairement interrompue si vous appliquez ce réglage.
  Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="568"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>LED Setting has failed.</source>
         <translation>Le réglage de la LED a échoué.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned on.</source>
         <translation>La LED a été allumée.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned off.</source>
         <translation>La LED a été éteinte.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="577"/>
+        <location filename="../main_widget.cpp" line="583"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>La configuration de l&apos;appareil (%1) va être réinitialisée aux réglages d&apos;usine et la connexion CPL existante avec cet appareil local sera coupée. Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Device is reset to the factory default</source>
         <translation>L&apos;appareil a été réinitialisé aux réglages d&apos;usine.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Factory reset has failed</source>
         <translation>La réinitialisation aux réglages d&apos;usine a échoué.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="730"/>
+        <location filename="../main_widget.cpp" line="639"/>
+        <source>The device list was written to %1</source>
+        <translation>La liste des appareils a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="747"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>ERREUR : impossible de se connecter au serveur ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="757"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>Une nouvelle version du logiciel ORBANEX est disponible.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="761"/>
         <source>Your software is up-to-date.</source>
         <translation>Votre logiciel est à jour.</translation>
     </message>
@@ -368,6 +373,97 @@
         <location filename="../map_logic.cpp" line="286"/>
         <source>%1no device in the network%2</source>
         <translation>%1Aucun appareil sur le réseau%2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="66"/>
+        <source>ORBANEX %1 %2</source>
+        <translation>ORBANEX %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="85"/>
+        <source>The device list can be written when the scan has finished.</source>
+        <translation>La liste des appareils pourra être enregistrée une fois la recherche terminée.</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="92"/>
+        <source>The device list could not be written to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la liste des appareils dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PWDWidget</name>
+    <message>
+        <location filename="../pwd_widget.ui" line="6"/>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Password</source>
+        <translation>Mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="9"/>
+        <source>Please enter a Password.</source>
+        <translation>Veuillez saisir un mot de passe.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="11"/>
+        <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
+        <translation>Le mot de passe de l&apos;appareil est en général un code de lettres et de chiffres, par groupes de quatre séparés par des tirets.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="12"/>
+        <source>[for example: KDRA-MWPE-TZLO-BFSU]. It is printed on the back of each device under PWD.</source>
+        <translation>[par exemple : KDRA-MWPE-TZLO-BFSU]. Il est imprimé au dos de chaque appareil, sous PWD.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="16"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="95"/>
+        <source>&lt; Double click here to enter the Password &gt;</source>
+        <translation>&lt; Double-clic pour saisir le mot de passe &gt;</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="125"/>
+        <source>un-named</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="179"/>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <location filename="../pwd_widget.cpp" line="256"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="180"/>
+        <source>The Device Password is incorrect. Please retype the Device Password.</source>
+        <translation>Le mot de passe de l&apos;appareil est incorrect. Veuillez saisir à nouveau le mot de passe de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>La clé de chiffrement a été modifiée avec succès.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="257"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Impossible de modifier la clé de chiffrement sur un ou plusieurs appareils : mot de passe non valide.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +633,117 @@
     </message>
 </context>
 <context>
+    <name>SecurityWidget</name>
+    <message>
+        <location filename="../security_widget.ui" line="6"/>
+        <location filename="../security_widget.ui" line="9"/>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="11"/>
+        <source>Step 1 Select Devices</source>
+        <translation>Étape 1 : Sélectionner les appareils</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="12"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="16"/>
+        <source>Step 2 Select an Encryption Key</source>
+        <translation>Étape 2 : Choisir une clé de chiffrement</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="17"/>
+        <source>Creat a new Encryption Key</source>
+        <translation>Créer une nouvelle clé</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="19"/>
+        <source>Use default Encryption Key</source>
+        <translation>Utiliser la clé par défaut</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="22"/>
+        <source>Step 3 Apply Changes</source>
+        <translation>Étape 3 : Appliquer les modifications</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="23"/>
+        <source>Add Security to selected Devices</source>
+        <translation>Sécuriser les appareils sélectionnés</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="25"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="116"/>
+        <source>%1Password is not require for local device (%2, %3 )%4</source>
+        <translation>%1Aucun mot de passe requis pour l&apos;appareil local (%2, %3)%4</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="209"/>
+        <source>Invalid Entry</source>
+        <translation>Saisie non valide</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="210"/>
+        <source>The Encryption Key Entered is Invalid.
+Please Enter Encryption Key between 8 and 64 characters</source>
+        <translation>La clé de chiffrement saisie n&apos;est pas valide.
+Veuillez saisir une clé de chiffrement de 8 à 64 caractères.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="283"/>
+        <location filename="../security_widget.cpp" line="314"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <source>There are no devices selected.</source>
+        <translation>Aucun appareil n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="234"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+Click OK to proceed
+</source>
+        <translation>La connexion sera temporairement interrompue si vous appliquez ce réglage.
+Cliquez sur OK pour continuer.
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="236"/>
+        <source>The following device(s):
+</source>
+        <translation>Les appareils suivants :
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="246"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>La clé de chiffrement a été modifiée avec succès.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Impossible de modifier la clé de chiffrement sur un ou plusieurs appareils : mot de passe non valide.</translation>
+    </message>
+</context>
+<context>
     <name>WIRELESSQUERYWIDGET</name>
     <message>
         <location filename="../wireless_query_widget.ui" line="6"/>
@@ -566,6 +773,35 @@ configure the wireless settings for this device?</source>
         <translation>L&apos;assistant a trouvé un %1 non configuré
 (%2 %3). Voulez-vous configurer
 les réglages sans fil de cet appareil ?</translation>
+    </message>
+</context>
+<context>
+    <name>securityWidget</name>
+    <message>
+        <location filename="../security_widget.cpp" line="66"/>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="67"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="68"/>
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="69"/>
+        <source>Device Password</source>
+        <translation>Mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="125"/>
+        <location filename="../security_widget.cpp" line="242"/>
+        <source>un-named</source>
+        <translation>sans nom</translation>
     </message>
 </context>
 <context>

@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="701"/>
+        <location filename="../main_widget.cpp" line="718"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="702"/>
+        <location filename="../main_widget.cpp" line="719"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="111"/>
-        <location filename="../main_widget.cpp" line="567"/>
-        <location filename="../main_widget.cpp" line="589"/>
-        <location filename="../main_widget.cpp" line="704"/>
-        <location filename="../main_widget.cpp" line="732"/>
-        <location filename="../main_widget.cpp" line="740"/>
-        <location filename="../main_widget.cpp" line="744"/>
-        <location filename="../main_widget.cpp" line="746"/>
+        <location filename="../main_widget.cpp" line="114"/>
+        <location filename="../main_widget.cpp" line="573"/>
+        <location filename="../main_widget.cpp" line="595"/>
+        <location filename="../main_widget.cpp" line="721"/>
+        <location filename="../main_widget.cpp" line="749"/>
+        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="763"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="705"/>
+        <location filename="../main_widget.cpp" line="722"/>
         <source>Check for Upgrade</source>
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="703"/>
+        <location filename="../main_widget.cpp" line="720"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -184,42 +184,42 @@
         <translation>Finlandese</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="100"/>
+        <location filename="../main_widget.cpp" line="103"/>
         <source>Plexard could not be started from %1.</source>
         <translation>Impossibile avviare Plexard da %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="112"/>
+        <location filename="../main_widget.cpp" line="115"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview non riesce a raggiungere il servizio Plexard e quindi non può mostrare la rete powerline.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="117"/>
+        <location filename="../main_widget.cpp" line="120"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="118"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="161"/>
+        <location filename="../main_widget.cpp" line="164"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Ricerca dei dispositivi powerline in corso, attendere...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="217"/>
+        <location filename="../main_widget.cpp" line="220"/>
         <source>The last scan failed: %1.</source>
         <translation>L&apos;ultima ricerca non è riuscita: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="534"/>
+        <location filename="../main_widget.cpp" line="540"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="542"/>
+        <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 
  Click OK to proceed</source>
@@ -228,54 +228,59 @@
  Fare clic su OK per continuare.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="551"/>
+        <location filename="../main_widget.cpp" line="557"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Se si procede con questa impostazione, la connessione verrà interrotta temporaneamente.
  Fare clic su OK per continuare.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="568"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>LED Setting has failed.</source>
         <translation>Impostazione del LED non riuscita.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned on.</source>
         <translation>Il LED è stato acceso.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="569"/>
+        <location filename="../main_widget.cpp" line="575"/>
         <source>LED has been turned off.</source>
         <translation>Il LED è stato spento.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="577"/>
+        <location filename="../main_widget.cpp" line="583"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>La configurazione del dispositivo (%1) verrà riportata alle impostazioni predefinite e la connessione powerline esistente con questo dispositivo locale verrà interrotta. Fare clic su OK per continuare.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Device is reset to the factory default</source>
         <translation>Il dispositivo è stato ripristinato alle impostazioni di fabbrica.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="590"/>
+        <location filename="../main_widget.cpp" line="596"/>
         <source>Factory reset has failed</source>
         <translation>Ripristino delle impostazioni di fabbrica non riuscito.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="730"/>
+        <location filename="../main_widget.cpp" line="639"/>
+        <source>The device list was written to %1</source>
+        <translation>L&apos;elenco dei dispositivi è stato salvato in %1.</translation>
+    </message>
+    <message>
+        <location filename="../main_widget.cpp" line="747"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>ERRORE: impossibile connettersi al server ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="757"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>È disponibile una nuova versione del software ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="744"/>
+        <location filename="../main_widget.cpp" line="761"/>
         <source>Your software is up-to-date.</source>
         <translation>Il software è aggiornato.</translation>
     </message>
@@ -368,6 +373,97 @@
         <location filename="../map_logic.cpp" line="286"/>
         <source>%1no device in the network%2</source>
         <translation>%1Nessun dispositivo nella rete%2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="66"/>
+        <source>ORBANEX %1 %2</source>
+        <translation>ORBANEX %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="85"/>
+        <source>The device list can be written when the scan has finished.</source>
+        <translation>L&apos;elenco dei dispositivi potrà essere salvato al termine della ricerca.</translation>
+    </message>
+    <message>
+        <location filename="../device_list.cpp" line="92"/>
+        <source>The device list could not be written to %1: %2</source>
+        <translation>Impossibile salvare l&apos;elenco dei dispositivi in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PWDWidget</name>
+    <message>
+        <location filename="../pwd_widget.ui" line="6"/>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Password</source>
+        <translation>Password del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="9"/>
+        <source>Please enter a Password.</source>
+        <translation>Inserire una password.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="11"/>
+        <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
+        <translation>La password del dispositivo è di solito un codice di lettere e numeri in gruppi di quattro, separati da trattini.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="12"/>
+        <source>[for example: KDRA-MWPE-TZLO-BFSU]. It is printed on the back of each device under PWD.</source>
+        <translation>[ad esempio: KDRA-MWPE-TZLO-BFSU]. È stampata sul retro di ogni dispositivo, sotto PWD.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.ui" line="16"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="95"/>
+        <source>&lt; Double click here to enter the Password &gt;</source>
+        <translation>&lt; Doppio clic per inserire la password &gt;</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>Device Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="109"/>
+        <source>MAC Address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="125"/>
+        <source>un-named</source>
+        <translation>senza nome</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="179"/>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <location filename="../pwd_widget.cpp" line="256"/>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="180"/>
+        <source>The Device Password is incorrect. Please retype the Device Password.</source>
+        <translation>La password del dispositivo non è corretta. Reinserire la password del dispositivo.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="253"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>La chiave di crittografia è stata modificata correttamente.</translation>
+    </message>
+    <message>
+        <location filename="../pwd_widget.cpp" line="257"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Impossibile modificare la chiave di crittografia su uno o più dispositivi: password non valida.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +633,117 @@
     </message>
 </context>
 <context>
+    <name>SecurityWidget</name>
+    <message>
+        <location filename="../security_widget.ui" line="6"/>
+        <location filename="../security_widget.ui" line="9"/>
+        <source>Security</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="11"/>
+        <source>Step 1 Select Devices</source>
+        <translation>Passo 1: Selezionare i dispositivi</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="12"/>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="16"/>
+        <source>Step 2 Select an Encryption Key</source>
+        <translation>Passo 2: Selezionare una chiave di crittografia</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="17"/>
+        <source>Creat a new Encryption Key</source>
+        <translation>Creare una nuova chiave</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="19"/>
+        <source>Use default Encryption Key</source>
+        <translation>Usare la chiave predefinita</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="22"/>
+        <source>Step 3 Apply Changes</source>
+        <translation>Passo 3: Applica modifiche</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="23"/>
+        <source>Add Security to selected Devices</source>
+        <translation>Proteggi i dispositivi selezionati</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.ui" line="25"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="116"/>
+        <source>%1Password is not require for local device (%2, %3 )%4</source>
+        <translation>%1Il dispositivo locale (%2, %3) non richiede password%4</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="209"/>
+        <source>Invalid Entry</source>
+        <translation>Valore non valido</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="210"/>
+        <source>The Encryption Key Entered is Invalid.
+Please Enter Encryption Key between 8 and 64 characters</source>
+        <translation>La chiave di crittografia inserita non è valida.
+Inserire una chiave di crittografia di 8-64 caratteri.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="283"/>
+        <location filename="../security_widget.cpp" line="314"/>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="228"/>
+        <source>There are no devices selected.</source>
+        <translation>Nessun dispositivo selezionato.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="234"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+Click OK to proceed
+</source>
+        <translation>Se si procede con questa impostazione, la connessione verrà interrotta temporaneamente.
+Fare clic su OK per continuare.
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="236"/>
+        <source>The following device(s):
+</source>
+        <translation>I seguenti dispositivi:
+</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="246"/>
+        <source>ORBANEX Lineview</source>
+        <translation>ORBANEX Lineview</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
+        <source>Encryption Key was changed successfully.</source>
+        <translation>La chiave di crittografia è stata modificata correttamente.</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
+        <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
+        <translation>Impossibile modificare la chiave di crittografia su uno o più dispositivi: password non valida.</translation>
+    </message>
+</context>
+<context>
     <name>WIRELESSQUERYWIDGET</name>
     <message>
         <location filename="../wireless_query_widget.ui" line="6"/>
@@ -566,6 +773,35 @@ configure the wireless settings for this device?</source>
         <translation>La procedura guidata ha trovato un %1 non configurato
 (%2 %3). Configurare ora
 le impostazioni wireless di questo dispositivo?</translation>
+    </message>
+</context>
+<context>
+    <name>securityWidget</name>
+    <message>
+        <location filename="../security_widget.cpp" line="66"/>
+        <source>Device Name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="67"/>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="68"/>
+        <source>MAC Address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="69"/>
+        <source>Device Password</source>
+        <translation>Password del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../security_widget.cpp" line="125"/>
+        <location filename="../security_widget.cpp" line="242"/>
+        <source>un-named</source>
+        <translation>senza nome</translation>
     </message>
 </context>
 <context>
