@@ -406,7 +406,7 @@
     <message>
         <location filename="../pwd_widget.ui" line="11"/>
         <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
-        <translation>Laitteen salasana on yleensä kirjaimista ja numeroista koostuva koodi, neljän merkin ryhmissä väliviivoin erotettuna.</translation>
+        <translation>Laitteen salasana on yleensä kirjaimia ja numeroita neljän merkin ryhmissä väliviivoin erotettuina.</translation>
     </message>
     <message>
         <location filename="../pwd_widget.ui" line="12"/>

@@ -406,7 +406,7 @@
     <message>
         <location filename="../pwd_widget.ui" line="11"/>
         <source>The Device Password typically appear as a number and letter code, in group of four, separated by dashes.</source>
-        <translation>Le mot de passe de l&apos;appareil est en général un code de lettres et de chiffres, par groupes de quatre séparés par des tirets.</translation>
+        <translation>Le mot de passe de l&apos;appareil est un code de lettres et chiffres en groupes de quatre, séparés par des tirets.</translation>
     </message>
     <message>
         <location filename="../pwd_widget.ui" line="12"/>
