@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="718"/>
+        <location filename="../main_widget.cpp" line="709"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="719"/>
+        <location filename="../main_widget.cpp" line="710"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="114"/>
-        <location filename="../main_widget.cpp" line="573"/>
-        <location filename="../main_widget.cpp" line="595"/>
-        <location filename="../main_widget.cpp" line="721"/>
-        <location filename="../main_widget.cpp" line="749"/>
-        <location filename="../main_widget.cpp" line="757"/>
-        <location filename="../main_widget.cpp" line="761"/>
-        <location filename="../main_widget.cpp" line="763"/>
+        <location filename="../main_widget.cpp" line="115"/>
+        <location filename="../main_widget.cpp" line="564"/>
+        <location filename="../main_widget.cpp" line="586"/>
+        <location filename="../main_widget.cpp" line="712"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="748"/>
+        <location filename="../main_widget.cpp" line="752"/>
+        <location filename="../main_widget.cpp" line="754"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="722"/>
+        <location filename="../main_widget.cpp" line="713"/>
         <source>Check for Upgrade</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="720"/>
+        <location filename="../main_widget.cpp" line="711"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -184,193 +184,193 @@
         <translation>Finés</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="103"/>
+        <location filename="../main_widget.cpp" line="104"/>
         <source>Plexard could not be started from %1.</source>
         <translation>No se ha podido iniciar Plexard desde %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="115"/>
+        <location filename="../main_widget.cpp" line="116"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview no puede comunicarse con su servicio Plexard, por lo que no puede mostrar su red powerline.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="120"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="121"/>
+        <location filename="../main_widget.cpp" line="122"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="164"/>
+        <location filename="../main_widget.cpp" line="165"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Buscando los dispositivos powerline, espere...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="220"/>
+        <location filename="../main_widget.cpp" line="221"/>
         <source>The last scan failed: %1.</source>
         <translation>La última búsqueda ha fallado: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="540"/>
+        <location filename="../main_widget.cpp" line="531"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
+        <location filename="../main_widget.cpp" line="539"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Si continúa con este ajuste, la conexión se perderá temporalmente.
+
+ Haga clic en Aceptar para continuar.</translation>
+    </message>
+    <message>
         <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
-
- Click OK to proceed</source>
-        <translation>Si continúa con este ajuste, la conexión se perderá temporalmente.
-
- Haga clic en Aceptar para continuar.</translation>
-    </message>
-    <message>
-        <location filename="../main_widget.cpp" line="557"/>
-        <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Si continúa con este ajuste, la conexión se perderá temporalmente.
  Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="574"/>
+        <location filename="../main_widget.cpp" line="565"/>
         <source>LED Setting has failed.</source>
         <translation>No se ha podido cambiar el ajuste del LED.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="575"/>
+        <location filename="../main_widget.cpp" line="566"/>
         <source>LED has been turned on.</source>
         <translation>El LED se ha encendido.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="575"/>
+        <location filename="../main_widget.cpp" line="566"/>
         <source>LED has been turned off.</source>
         <translation>El LED se ha apagado.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="583"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>La configuración del dispositivo (%1) se restablecerá a los valores predeterminados y se perderá la conexión powerline existente con este dispositivo local. Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="596"/>
+        <location filename="../main_widget.cpp" line="587"/>
         <source>Device is reset to the factory default</source>
         <translation>Se han restablecido los valores de fábrica del dispositivo.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="596"/>
+        <location filename="../main_widget.cpp" line="587"/>
         <source>Factory reset has failed</source>
         <translation>No se han podido restablecer los valores de fábrica.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="639"/>
+        <location filename="../main_widget.cpp" line="630"/>
         <source>The device list was written to %1</source>
         <translation>La lista de dispositivos se ha guardado en %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="747"/>
+        <location filename="../main_widget.cpp" line="738"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>ERROR: No se ha podido conectar con el servidor de ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="748"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>Hay disponible una nueva versión del software de ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="752"/>
         <source>Your software is up-to-date.</source>
         <translation>Su software está actualizado.</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="219"/>
+        <location filename="../map_logic.cpp" line="215"/>
         <source>%1Model: %2%3</source>
         <translation>%1Modelo: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="220"/>
+        <location filename="../map_logic.cpp" line="216"/>
         <source>%1MAC Address: %2%3</source>
         <translation>%1Dirección MAC: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="221"/>
+        <location filename="../map_logic.cpp" line="217"/>
         <source>%1LED Status: %2%3</source>
         <translation>%1Estado del LED: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="223"/>
+        <location filename="../map_logic.cpp" line="219"/>
         <source>%1Firmware Version: %2 &lt;br&gt;</source>
         <translation>%1Versión de firmware: %2 &lt;br&gt;</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="225"/>
+        <location filename="../map_logic.cpp" line="221"/>
         <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
         <translation>%1Versión de firmware: ORBANEX %2 %3 &lt;br&gt;</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="227"/>
+        <location filename="../map_logic.cpp" line="223"/>
         <source>%1(  %2  )</source>
         <translation>%1(  %2  )</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="233"/>
+        <location filename="../map_logic.cpp" line="229"/>
         <source>%1IP Address: %2%3</source>
         <translation>%1Dirección IP: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="234"/>
+        <location filename="../map_logic.cpp" line="230"/>
         <source>%1SSID: %2%3</source>
         <translation>%1SSID: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="235"/>
+        <location filename="../map_logic.cpp" line="231"/>
         <source>%1Wireless Security Type: %2</source>
         <translation>%1Tipo de seguridad inalámbrica: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="238"/>
+        <location filename="../map_logic.cpp" line="234"/>
         <source>%1IP Address: %2</source>
         <translation>%1Dirección IP: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="240"/>
+        <location filename="../map_logic.cpp" line="236"/>
         <source>%1USB: %2</source>
         <translation>%1USB: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="250"/>
+        <location filename="../map_logic.cpp" line="246"/>
         <source>%1 un-named %2</source>
         <translation>%1 sin nombre %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="251"/>
+        <location filename="../map_logic.cpp" line="247"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="271"/>
+        <location filename="../map_logic.cpp" line="267"/>
         <source>%1Click the device to config the device %2</source>
         <translation>%1Haga clic en un dispositivo para configurarlo %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="281"/>
+        <location filename="../map_logic.cpp" line="277"/>
         <source>%1Your network is using the default key%2</source>
         <translation>%1Su red utiliza la clave predeterminada%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="282"/>
+        <location filename="../map_logic.cpp" line="278"/>
         <source>%1Your network is secured with the private key%2</source>
         <translation>%1Su red está protegida con una clave privada%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="285"/>
+        <location filename="../map_logic.cpp" line="281"/>
         <source>%1Move the cursor on a device icon to see detailed device information%2</source>
         <translation>%1Sitúe el cursor sobre el icono de un dispositivo para ver su información detallada%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="286"/>
+        <location filename="../map_logic.cpp" line="282"/>
         <source>%1no device in the network%2</source>
         <translation>%1No hay ningún dispositivo en la red%2</translation>
     </message>
@@ -681,36 +681,36 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="116"/>
+        <location filename="../security_widget.cpp" line="117"/>
         <source>%1Password is not require for local device (%2, %3 )%4</source>
         <translation>%1El dispositivo local (%2, %3) no necesita contraseña%4</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="209"/>
+        <location filename="../security_widget.cpp" line="210"/>
         <source>Invalid Entry</source>
         <translation>Entrada no válida</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="210"/>
+        <location filename="../security_widget.cpp" line="211"/>
         <source>The Encryption Key Entered is Invalid.
 Please Enter Encryption Key between 8 and 64 characters</source>
         <translation>La clave de cifrado introducida no es válida.
 Introduzca una clave de cifrado de entre 8 y 64 caracteres.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="228"/>
-        <location filename="../security_widget.cpp" line="283"/>
-        <location filename="../security_widget.cpp" line="314"/>
+        <location filename="../security_widget.cpp" line="229"/>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="229"/>
         <source>There are no devices selected.</source>
         <translation>No hay ningún dispositivo seleccionado.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="234"/>
+        <location filename="../security_widget.cpp" line="235"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 Click OK to proceed
 </source>
@@ -719,26 +719,26 @@ Haga clic en Aceptar para continuar.
 </translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="236"/>
+        <location filename="../security_widget.cpp" line="237"/>
         <source>The following device(s):
 </source>
         <translation>Los siguientes dispositivos:
 </translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="246"/>
+        <location filename="../security_widget.cpp" line="247"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="284"/>
-        <location filename="../security_widget.cpp" line="315"/>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
         <source>Encryption Key was changed successfully.</source>
         <translation>La clave de cifrado se ha cambiado correctamente.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="285"/>
-        <location filename="../security_widget.cpp" line="316"/>
+        <location filename="../security_widget.cpp" line="286"/>
+        <location filename="../security_widget.cpp" line="317"/>
         <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
         <translation>No se ha podido cambiar la clave de cifrado en uno o varios dispositivos porque la contraseña no es válida.</translation>
     </message>
@@ -778,28 +778,28 @@ los ajustes inalámbricos de este dispositivo?</translation>
 <context>
     <name>securityWidget</name>
     <message>
-        <location filename="../security_widget.cpp" line="66"/>
+        <location filename="../security_widget.cpp" line="67"/>
         <source>Device Name</source>
         <translation>Nombre del dispositivo</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="67"/>
+        <location filename="../security_widget.cpp" line="68"/>
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="68"/>
+        <location filename="../security_widget.cpp" line="69"/>
         <source>MAC Address</source>
         <translation>Dirección MAC</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="69"/>
+        <location filename="../security_widget.cpp" line="70"/>
         <source>Device Password</source>
         <translation>Contraseña del dispositivo</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="125"/>
-        <location filename="../security_widget.cpp" line="242"/>
+        <location filename="../security_widget.cpp" line="126"/>
+        <location filename="../security_widget.cpp" line="243"/>
         <source>un-named</source>
         <translation>sin nombre</translation>
     </message>
@@ -813,7 +813,7 @@ los ajustes inalámbricos de este dispositivo?</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="15"/>
-        <location filename="../wireless_widget.cpp" line="47"/>
+        <location filename="../wireless_widget.cpp" line="43"/>
         <source>Search my ORBANEX Router</source>
         <translation>Buscar mi router ORBANEX</translation>
     </message>
@@ -824,7 +824,7 @@ los ajustes inalámbricos de este dispositivo?</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="32"/>
-        <location filename="../wireless_widget.cpp" line="224"/>
+        <location filename="../wireless_widget.cpp" line="220"/>
         <source>Wireless Setting</source>
         <translation>Ajuste inalámbrico</translation>
     </message>
@@ -959,27 +959,27 @@ los ajustes inalámbricos de este dispositivo?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="108"/>
+        <location filename="../wireless_logic.cpp" line="105"/>
         <source>SSID cannot be blank.</source>
         <translation>El SSID no puede estar vacío.</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="110"/>
+        <location filename="../wireless_logic.cpp" line="107"/>
         <source>(8-63 characters or 64 hex digits)</source>
         <translation>(de 8 a 63 caracteres o 64 dígitos hexadecimales)</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="114"/>
+        <location filename="../wireless_logic.cpp" line="111"/>
         <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
         <translation>Introduzca 10 dígitos hexadecimales (cualquier combinación de 0-9 y A-F).</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="116"/>
+        <location filename="../wireless_logic.cpp" line="113"/>
         <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
         <translation>Introduzca 26 dígitos hexadecimales (cualquier combinación de 0-9 y A-F).</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="50"/>
+        <location filename="../wireless_widget.cpp" line="46"/>
         <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
 offers aquick wireless extender setup for the %1. Make sure your router is 
 cinnected on your network,then click </source>
@@ -988,79 +988,79 @@ le ofrece una configuración rápida del %1 como repetidor inalámbrico. Comprue
 esté conectado a la red y haga clic en </translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="53"/>
+        <location filename="../wireless_widget.cpp" line="49"/>
         <source> for quick setup.</source>
         <translation> para la configuración rápida.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="61"/>
+        <location filename="../wireless_widget.cpp" line="57"/>
         <source>to login to the web page of the %1</source>
         <translation>para acceder a la página web del %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="167"/>
+        <location filename="../wireless_widget.cpp" line="163"/>
         <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
         <translation>El asistente de configuración inalámbrica ha encontrado un router ORBANEX con los ajustes siguientes. Puede aplicar los mismos ajustes al %1 para convertirlo en un repetidor inalámbrico de su router, o cambiarlos para crear una red inalámbrica independiente.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="171"/>
+        <location filename="../wireless_widget.cpp" line="167"/>
         <source>Wireless Network Name(SSID) : %1</source>
         <translation>Nombre de la red inalámbrica (SSID): %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="172"/>
+        <location filename="../wireless_widget.cpp" line="168"/>
         <source>Wireless Security Type : %1</source>
         <translation>Tipo de seguridad inalámbrica: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="173"/>
+        <location filename="../wireless_widget.cpp" line="169"/>
         <source>Passphrase : %1</source>
         <translation>Frase de contraseña: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="174"/>
+        <location filename="../wireless_widget.cpp" line="170"/>
         <source>Authentication Type : %1</source>
         <translation>Tipo de autenticación: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="175"/>
+        <location filename="../wireless_widget.cpp" line="171"/>
         <source>Encryption Strenghth : %1</source>
         <translation>Nivel de cifrado: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="176"/>
+        <location filename="../wireless_widget.cpp" line="172"/>
         <source>Key : %1</source>
         <translation>Clave: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="195"/>
+        <location filename="../wireless_widget.cpp" line="191"/>
         <source>Invalid Entry</source>
         <translation>Entrada no válida</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="224"/>
+        <location filename="../wireless_widget.cpp" line="220"/>
         <source>No ORBANEX router found</source>
         <translation>No se ha encontrado ningún router ORBANEX</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="247"/>
+        <location filename="../wireless_widget.cpp" line="243"/>
         <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
         <translation>Introduzca una frase de contraseña (hasta 32 caracteres) para generar las claves.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting successful
 </source>
         <translation>Ajuste inalámbrico aplicado correctamente
 </translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>No se ha podido aplicar el ajuste inalámbrico</translation>
     </message>

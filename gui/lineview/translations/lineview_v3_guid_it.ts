@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="718"/>
+        <location filename="../main_widget.cpp" line="709"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="719"/>
+        <location filename="../main_widget.cpp" line="710"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="114"/>
-        <location filename="../main_widget.cpp" line="573"/>
-        <location filename="../main_widget.cpp" line="595"/>
-        <location filename="../main_widget.cpp" line="721"/>
-        <location filename="../main_widget.cpp" line="749"/>
-        <location filename="../main_widget.cpp" line="757"/>
-        <location filename="../main_widget.cpp" line="761"/>
-        <location filename="../main_widget.cpp" line="763"/>
+        <location filename="../main_widget.cpp" line="115"/>
+        <location filename="../main_widget.cpp" line="564"/>
+        <location filename="../main_widget.cpp" line="586"/>
+        <location filename="../main_widget.cpp" line="712"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="748"/>
+        <location filename="../main_widget.cpp" line="752"/>
+        <location filename="../main_widget.cpp" line="754"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="722"/>
+        <location filename="../main_widget.cpp" line="713"/>
         <source>Check for Upgrade</source>
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="720"/>
+        <location filename="../main_widget.cpp" line="711"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -184,193 +184,193 @@
         <translation>Finlandese</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="103"/>
+        <location filename="../main_widget.cpp" line="104"/>
         <source>Plexard could not be started from %1.</source>
         <translation>Impossibile avviare Plexard da %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="115"/>
+        <location filename="../main_widget.cpp" line="116"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview non riesce a raggiungere il servizio Plexard e quindi non può mostrare la rete powerline.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="120"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="121"/>
+        <location filename="../main_widget.cpp" line="122"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="164"/>
+        <location filename="../main_widget.cpp" line="165"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Ricerca dei dispositivi powerline in corso, attendere...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="220"/>
+        <location filename="../main_widget.cpp" line="221"/>
         <source>The last scan failed: %1.</source>
         <translation>L&apos;ultima ricerca non è riuscita: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="540"/>
+        <location filename="../main_widget.cpp" line="531"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
+        <location filename="../main_widget.cpp" line="539"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Se si procede con questa impostazione, la connessione verrà interrotta temporaneamente.
+
+ Fare clic su OK per continuare.</translation>
+    </message>
+    <message>
         <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
-
- Click OK to proceed</source>
-        <translation>Se si procede con questa impostazione, la connessione verrà interrotta temporaneamente.
-
- Fare clic su OK per continuare.</translation>
-    </message>
-    <message>
-        <location filename="../main_widget.cpp" line="557"/>
-        <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Se si procede con questa impostazione, la connessione verrà interrotta temporaneamente.
  Fare clic su OK per continuare.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="574"/>
+        <location filename="../main_widget.cpp" line="565"/>
         <source>LED Setting has failed.</source>
         <translation>Impostazione del LED non riuscita.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="575"/>
+        <location filename="../main_widget.cpp" line="566"/>
         <source>LED has been turned on.</source>
         <translation>Il LED è stato acceso.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="575"/>
+        <location filename="../main_widget.cpp" line="566"/>
         <source>LED has been turned off.</source>
         <translation>Il LED è stato spento.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="583"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>La configurazione del dispositivo (%1) verrà riportata alle impostazioni predefinite e la connessione powerline esistente con questo dispositivo locale verrà interrotta. Fare clic su OK per continuare.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="596"/>
+        <location filename="../main_widget.cpp" line="587"/>
         <source>Device is reset to the factory default</source>
         <translation>Il dispositivo è stato ripristinato alle impostazioni di fabbrica.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="596"/>
+        <location filename="../main_widget.cpp" line="587"/>
         <source>Factory reset has failed</source>
         <translation>Ripristino delle impostazioni di fabbrica non riuscito.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="639"/>
+        <location filename="../main_widget.cpp" line="630"/>
         <source>The device list was written to %1</source>
         <translation>L&apos;elenco dei dispositivi è stato salvato in %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="747"/>
+        <location filename="../main_widget.cpp" line="738"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>ERRORE: impossibile connettersi al server ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="748"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>È disponibile una nuova versione del software ORBANEX.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="752"/>
         <source>Your software is up-to-date.</source>
         <translation>Il software è aggiornato.</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="219"/>
+        <location filename="../map_logic.cpp" line="215"/>
         <source>%1Model: %2%3</source>
         <translation>%1Modello: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="220"/>
+        <location filename="../map_logic.cpp" line="216"/>
         <source>%1MAC Address: %2%3</source>
         <translation>%1Indirizzo MAC: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="221"/>
+        <location filename="../map_logic.cpp" line="217"/>
         <source>%1LED Status: %2%3</source>
         <translation>%1Stato LED: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="223"/>
+        <location filename="../map_logic.cpp" line="219"/>
         <source>%1Firmware Version: %2 &lt;br&gt;</source>
         <translation>%1Versione firmware: %2 &lt;br&gt;</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="225"/>
+        <location filename="../map_logic.cpp" line="221"/>
         <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
         <translation>%1Versione firmware: ORBANEX %2 %3 &lt;br&gt;</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="227"/>
+        <location filename="../map_logic.cpp" line="223"/>
         <source>%1(  %2  )</source>
         <translation>%1(  %2  )</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="233"/>
+        <location filename="../map_logic.cpp" line="229"/>
         <source>%1IP Address: %2%3</source>
         <translation>%1Indirizzo IP: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="234"/>
+        <location filename="../map_logic.cpp" line="230"/>
         <source>%1SSID: %2%3</source>
         <translation>%1SSID: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="235"/>
+        <location filename="../map_logic.cpp" line="231"/>
         <source>%1Wireless Security Type: %2</source>
         <translation>%1Tipo di sicurezza wireless: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="238"/>
+        <location filename="../map_logic.cpp" line="234"/>
         <source>%1IP Address: %2</source>
         <translation>%1Indirizzo IP: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="240"/>
+        <location filename="../map_logic.cpp" line="236"/>
         <source>%1USB: %2</source>
         <translation>%1USB: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="250"/>
+        <location filename="../map_logic.cpp" line="246"/>
         <source>%1 un-named %2</source>
         <translation>%1 senza nome %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="251"/>
+        <location filename="../map_logic.cpp" line="247"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="271"/>
+        <location filename="../map_logic.cpp" line="267"/>
         <source>%1Click the device to config the device %2</source>
         <translation>%1Fare clic su un dispositivo per configurarlo %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="281"/>
+        <location filename="../map_logic.cpp" line="277"/>
         <source>%1Your network is using the default key%2</source>
         <translation>%1La rete utilizza la chiave predefinita%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="282"/>
+        <location filename="../map_logic.cpp" line="278"/>
         <source>%1Your network is secured with the private key%2</source>
         <translation>%1La rete è protetta con una chiave privata%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="285"/>
+        <location filename="../map_logic.cpp" line="281"/>
         <source>%1Move the cursor on a device icon to see detailed device information%2</source>
         <translation>%1Posizionare il cursore sull&apos;icona di un dispositivo per vederne le informazioni dettagliate%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="286"/>
+        <location filename="../map_logic.cpp" line="282"/>
         <source>%1no device in the network%2</source>
         <translation>%1Nessun dispositivo nella rete%2</translation>
     </message>
@@ -681,36 +681,36 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="116"/>
+        <location filename="../security_widget.cpp" line="117"/>
         <source>%1Password is not require for local device (%2, %3 )%4</source>
         <translation>%1Il dispositivo locale (%2, %3) non richiede password%4</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="209"/>
+        <location filename="../security_widget.cpp" line="210"/>
         <source>Invalid Entry</source>
         <translation>Valore non valido</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="210"/>
+        <location filename="../security_widget.cpp" line="211"/>
         <source>The Encryption Key Entered is Invalid.
 Please Enter Encryption Key between 8 and 64 characters</source>
         <translation>La chiave di crittografia inserita non è valida.
 Inserire una chiave di crittografia di 8-64 caratteri.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="228"/>
-        <location filename="../security_widget.cpp" line="283"/>
-        <location filename="../security_widget.cpp" line="314"/>
+        <location filename="../security_widget.cpp" line="229"/>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="229"/>
         <source>There are no devices selected.</source>
         <translation>Nessun dispositivo selezionato.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="234"/>
+        <location filename="../security_widget.cpp" line="235"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 Click OK to proceed
 </source>
@@ -719,26 +719,26 @@ Fare clic su OK per continuare.
 </translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="236"/>
+        <location filename="../security_widget.cpp" line="237"/>
         <source>The following device(s):
 </source>
         <translation>I seguenti dispositivi:
 </translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="246"/>
+        <location filename="../security_widget.cpp" line="247"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="284"/>
-        <location filename="../security_widget.cpp" line="315"/>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
         <source>Encryption Key was changed successfully.</source>
         <translation>La chiave di crittografia è stata modificata correttamente.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="285"/>
-        <location filename="../security_widget.cpp" line="316"/>
+        <location filename="../security_widget.cpp" line="286"/>
+        <location filename="../security_widget.cpp" line="317"/>
         <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
         <translation>Impossibile modificare la chiave di crittografia su uno o più dispositivi: password non valida.</translation>
     </message>
@@ -778,28 +778,28 @@ le impostazioni wireless di questo dispositivo?</translation>
 <context>
     <name>securityWidget</name>
     <message>
-        <location filename="../security_widget.cpp" line="66"/>
+        <location filename="../security_widget.cpp" line="67"/>
         <source>Device Name</source>
         <translation>Nome dispositivo</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="67"/>
+        <location filename="../security_widget.cpp" line="68"/>
         <source>Model</source>
         <translation>Modello</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="68"/>
+        <location filename="../security_widget.cpp" line="69"/>
         <source>MAC Address</source>
         <translation>Indirizzo MAC</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="69"/>
+        <location filename="../security_widget.cpp" line="70"/>
         <source>Device Password</source>
         <translation>Password del dispositivo</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="125"/>
-        <location filename="../security_widget.cpp" line="242"/>
+        <location filename="../security_widget.cpp" line="126"/>
+        <location filename="../security_widget.cpp" line="243"/>
         <source>un-named</source>
         <translation>senza nome</translation>
     </message>
@@ -813,7 +813,7 @@ le impostazioni wireless di questo dispositivo?</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="15"/>
-        <location filename="../wireless_widget.cpp" line="47"/>
+        <location filename="../wireless_widget.cpp" line="43"/>
         <source>Search my ORBANEX Router</source>
         <translation>Cerca il mio router ORBANEX</translation>
     </message>
@@ -824,7 +824,7 @@ le impostazioni wireless di questo dispositivo?</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="32"/>
-        <location filename="../wireless_widget.cpp" line="224"/>
+        <location filename="../wireless_widget.cpp" line="220"/>
         <source>Wireless Setting</source>
         <translation>Impostazione wireless</translation>
     </message>
@@ -959,27 +959,27 @@ le impostazioni wireless di questo dispositivo?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="108"/>
+        <location filename="../wireless_logic.cpp" line="105"/>
         <source>SSID cannot be blank.</source>
         <translation>Il campo SSID non può essere vuoto.</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="110"/>
+        <location filename="../wireless_logic.cpp" line="107"/>
         <source>(8-63 characters or 64 hex digits)</source>
         <translation>(da 8 a 63 caratteri o 64 cifre esadecimali)</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="114"/>
+        <location filename="../wireless_logic.cpp" line="111"/>
         <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
         <translation>Inserire 10 cifre esadecimali (qualsiasi combinazione di 0-9, A-F).</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="116"/>
+        <location filename="../wireless_logic.cpp" line="113"/>
         <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
         <translation>Inserire 26 cifre esadecimali (qualsiasi combinazione di 0-9, A-F).</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="50"/>
+        <location filename="../wireless_widget.cpp" line="46"/>
         <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
 offers aquick wireless extender setup for the %1. Make sure your router is 
 cinnected on your network,then click </source>
@@ -988,79 +988,79 @@ configura rapidamente il %1 come ripetitore wireless. Assicurarsi che il router 
 connesso alla rete, quindi fare clic su </translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="53"/>
+        <location filename="../wireless_widget.cpp" line="49"/>
         <source> for quick setup.</source>
         <translation> per la configurazione rapida.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="61"/>
+        <location filename="../wireless_widget.cpp" line="57"/>
         <source>to login to the web page of the %1</source>
         <translation>per accedere alla pagina web del %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="167"/>
+        <location filename="../wireless_widget.cpp" line="163"/>
         <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
         <translation>La procedura guidata wireless ha trovato un router ORBANEX con le impostazioni riportate sotto. È possibile applicare le stesse impostazioni al %1 per farne un ripetitore wireless del router, oppure modificarle per creare una rete wireless separata.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="171"/>
+        <location filename="../wireless_widget.cpp" line="167"/>
         <source>Wireless Network Name(SSID) : %1</source>
         <translation>Nome della rete wireless (SSID): %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="172"/>
+        <location filename="../wireless_widget.cpp" line="168"/>
         <source>Wireless Security Type : %1</source>
         <translation>Tipo di sicurezza wireless: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="173"/>
+        <location filename="../wireless_widget.cpp" line="169"/>
         <source>Passphrase : %1</source>
         <translation>Passphrase: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="174"/>
+        <location filename="../wireless_widget.cpp" line="170"/>
         <source>Authentication Type : %1</source>
         <translation>Tipo di autenticazione: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="175"/>
+        <location filename="../wireless_widget.cpp" line="171"/>
         <source>Encryption Strenghth : %1</source>
         <translation>Livello di crittografia: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="176"/>
+        <location filename="../wireless_widget.cpp" line="172"/>
         <source>Key : %1</source>
         <translation>Chiave: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="195"/>
+        <location filename="../wireless_widget.cpp" line="191"/>
         <source>Invalid Entry</source>
         <translation>Valore non valido</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="224"/>
+        <location filename="../wireless_widget.cpp" line="220"/>
         <source>No ORBANEX router found</source>
         <translation>Nessun router ORBANEX trovato</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="247"/>
+        <location filename="../wireless_widget.cpp" line="243"/>
         <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
         <translation>Inserire una passphrase (fino a 32 caratteri) per generare le chiavi.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting successful
 </source>
         <translation>Impostazione wireless riuscita
 </translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Impostazione wireless non riuscita</translation>
     </message>

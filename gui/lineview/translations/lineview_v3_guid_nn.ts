@@ -51,38 +51,38 @@
     <name>MainWidget</name>
     <message>
         <location filename="../main_widget.ui" line="6"/>
-        <location filename="../main_widget.cpp" line="718"/>
+        <location filename="../main_widget.cpp" line="709"/>
         <source>ORBANEX Lineview %1</source>
         <translation>ORBANEX Lineview %1</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="26"/>
-        <location filename="../main_widget.cpp" line="719"/>
+        <location filename="../main_widget.cpp" line="710"/>
         <source>Refresh</source>
         <translation>Oppdater</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="27"/>
-        <location filename="../main_widget.cpp" line="114"/>
-        <location filename="../main_widget.cpp" line="573"/>
-        <location filename="../main_widget.cpp" line="595"/>
-        <location filename="../main_widget.cpp" line="721"/>
-        <location filename="../main_widget.cpp" line="749"/>
-        <location filename="../main_widget.cpp" line="757"/>
-        <location filename="../main_widget.cpp" line="761"/>
-        <location filename="../main_widget.cpp" line="763"/>
+        <location filename="../main_widget.cpp" line="115"/>
+        <location filename="../main_widget.cpp" line="564"/>
+        <location filename="../main_widget.cpp" line="586"/>
+        <location filename="../main_widget.cpp" line="712"/>
+        <location filename="../main_widget.cpp" line="740"/>
+        <location filename="../main_widget.cpp" line="748"/>
+        <location filename="../main_widget.cpp" line="752"/>
+        <location filename="../main_widget.cpp" line="754"/>
         <source>Information</source>
         <translation>Informasjon</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="30"/>
-        <location filename="../main_widget.cpp" line="722"/>
+        <location filename="../main_widget.cpp" line="713"/>
         <source>Check for Upgrade</source>
         <translation>Se etter oppdatering</translation>
     </message>
     <message>
         <location filename="../main_widget.ui" line="31"/>
-        <location filename="../main_widget.cpp" line="720"/>
+        <location filename="../main_widget.cpp" line="711"/>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
@@ -184,193 +184,193 @@
         <translation>Finsk</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="103"/>
+        <location filename="../main_widget.cpp" line="104"/>
         <source>Plexard could not be started from %1.</source>
         <translation>Kunne ikke starte Plexard fra %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="115"/>
+        <location filename="../main_widget.cpp" line="116"/>
         <source>Lineview cannot reach its backend service Plexard, so it cannot show your powerline network.</source>
         <translation>Lineview når ikke bakgrunnstjenesten Plexard og kan derfor ikke vise powerline-nettverket ditt.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="120"/>
+        <location filename="../main_widget.cpp" line="121"/>
         <source>Retry</source>
         <translation>Prøv igjen</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="121"/>
+        <location filename="../main_widget.cpp" line="122"/>
         <source>Quit</source>
         <translation>Avslutt</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="164"/>
+        <location filename="../main_widget.cpp" line="165"/>
         <source>Scanning the powerline devices, please wait...</source>
         <translation>Søker etter powerline-enheter, vent litt...</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="220"/>
+        <location filename="../main_widget.cpp" line="221"/>
         <source>The last scan failed: %1.</source>
         <translation>Det siste søket mislyktes: %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="540"/>
+        <location filename="../main_widget.cpp" line="531"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
+        <location filename="../main_widget.cpp" line="539"/>
+        <source>Connectivity will be temporarily lost if you continue with this setting
+
+ Click OK to proceed</source>
+        <translation>Forbindelsen blir midlertidig brutt hvis du fortsetter med denne innstillingen.
+
+ Klikk OK for å fortsette.</translation>
+    </message>
+    <message>
         <location filename="../main_widget.cpp" line="548"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
-
- Click OK to proceed</source>
-        <translation>Forbindelsen blir midlertidig brutt hvis du fortsetter med denne innstillingen.
-
- Klikk OK for å fortsette.</translation>
-    </message>
-    <message>
-        <location filename="../main_widget.cpp" line="557"/>
-        <source>Connectivity will be temporarily lost if you continue with this setting
  Click OK to proceed</source>
         <translation>Forbindelsen blir midlertidig brutt hvis du fortsetter med denne innstillingen.
  Klikk OK for å fortsette.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="574"/>
+        <location filename="../main_widget.cpp" line="565"/>
         <source>LED Setting has failed.</source>
         <translation>LED-innstillingen mislyktes.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="575"/>
+        <location filename="../main_widget.cpp" line="566"/>
         <source>LED has been turned on.</source>
         <translation>LED-en er slått på.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="575"/>
+        <location filename="../main_widget.cpp" line="566"/>
         <source>LED has been turned off.</source>
         <translation>LED-en er slått av.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="583"/>
+        <location filename="../main_widget.cpp" line="574"/>
         <source>The configuration of device(%1) will be restored to the default setting and the existing Powerline connection to this local device will be dropped. Click OK to proceed</source>
         <translation>Konfigurasjonen av enheten (%1) blir tilbakestilt til standardinnstillingene, og den eksisterende powerline-forbindelsen til denne lokale enheten blir brutt. Klikk OK for å fortsette.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="596"/>
+        <location filename="../main_widget.cpp" line="587"/>
         <source>Device is reset to the factory default</source>
         <translation>Enheten er tilbakestilt til fabrikkinnstillingene.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="596"/>
+        <location filename="../main_widget.cpp" line="587"/>
         <source>Factory reset has failed</source>
         <translation>Tilbakestillingen til fabrikkinnstillingene mislyktes.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="639"/>
+        <location filename="../main_widget.cpp" line="630"/>
         <source>The device list was written to %1</source>
         <translation>Enhetslisten er lagret i %1.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="747"/>
+        <location filename="../main_widget.cpp" line="738"/>
         <source>ERROR: Could not connect to the ORBANEX server.</source>
         <translation>FEIL: Kunne ikke koble til ORBANEX-serveren.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="757"/>
+        <location filename="../main_widget.cpp" line="748"/>
         <source>A new version of the ORBANEX software is available.</source>
         <translation>En ny versjon av ORBANEX-programvaren er tilgjengelig.</translation>
     </message>
     <message>
-        <location filename="../main_widget.cpp" line="761"/>
+        <location filename="../main_widget.cpp" line="752"/>
         <source>Your software is up-to-date.</source>
         <translation>Programvaren din er oppdatert.</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="219"/>
+        <location filename="../map_logic.cpp" line="215"/>
         <source>%1Model: %2%3</source>
         <translation>%1Modell: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="220"/>
+        <location filename="../map_logic.cpp" line="216"/>
         <source>%1MAC Address: %2%3</source>
         <translation>%1MAC-adresse: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="221"/>
+        <location filename="../map_logic.cpp" line="217"/>
         <source>%1LED Status: %2%3</source>
         <translation>%1LED-status: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="223"/>
+        <location filename="../map_logic.cpp" line="219"/>
         <source>%1Firmware Version: %2 &lt;br&gt;</source>
         <translation>%1Fastvareversjon: %2 &lt;br&gt;</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="225"/>
+        <location filename="../map_logic.cpp" line="221"/>
         <source>%1Firmware Version: ORBANEX %2 %3 &lt;br&gt;</source>
         <translation>%1Fastvareversjon: ORBANEX %2 %3 &lt;br&gt;</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="227"/>
+        <location filename="../map_logic.cpp" line="223"/>
         <source>%1(  %2  )</source>
         <translation>%1(  %2  )</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="233"/>
+        <location filename="../map_logic.cpp" line="229"/>
         <source>%1IP Address: %2%3</source>
         <translation>%1IP-adresse: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="234"/>
+        <location filename="../map_logic.cpp" line="230"/>
         <source>%1SSID: %2%3</source>
         <translation>%1SSID: %2%3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="235"/>
+        <location filename="../map_logic.cpp" line="231"/>
         <source>%1Wireless Security Type: %2</source>
         <translation>%1Trådløs sikkerhetstype: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="238"/>
+        <location filename="../map_logic.cpp" line="234"/>
         <source>%1IP Address: %2</source>
         <translation>%1IP-adresse: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="240"/>
+        <location filename="../map_logic.cpp" line="236"/>
         <source>%1USB: %2</source>
         <translation>%1USB: %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="250"/>
+        <location filename="../map_logic.cpp" line="246"/>
         <source>%1 un-named %2</source>
         <translation>%1 uten navn %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="251"/>
+        <location filename="../map_logic.cpp" line="247"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="271"/>
+        <location filename="../map_logic.cpp" line="267"/>
         <source>%1Click the device to config the device %2</source>
         <translation>%1Klikk på en enhet for å konfigurere den %2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="281"/>
+        <location filename="../map_logic.cpp" line="277"/>
         <source>%1Your network is using the default key%2</source>
         <translation>%1Nettverket ditt bruker standardnøkkelen%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="282"/>
+        <location filename="../map_logic.cpp" line="278"/>
         <source>%1Your network is secured with the private key%2</source>
         <translation>%1Nettverket ditt er sikret med en privat nøkkel%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="285"/>
+        <location filename="../map_logic.cpp" line="281"/>
         <source>%1Move the cursor on a device icon to see detailed device information%2</source>
         <translation>%1Hold markøren over et enhetsikon for å se detaljert informasjon om enheten%2</translation>
     </message>
     <message>
-        <location filename="../map_logic.cpp" line="286"/>
+        <location filename="../map_logic.cpp" line="282"/>
         <source>%1no device in the network%2</source>
         <translation>%1Ingen enheter i nettverket%2</translation>
     </message>
@@ -681,36 +681,36 @@
         <translation>Lukk</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="116"/>
+        <location filename="../security_widget.cpp" line="117"/>
         <source>%1Password is not require for local device (%2, %3 )%4</source>
         <translation>%1Den lokale enheten (%2, %3) trenger ikke passord%4</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="209"/>
+        <location filename="../security_widget.cpp" line="210"/>
         <source>Invalid Entry</source>
         <translation>Ugyldig verdi</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="210"/>
+        <location filename="../security_widget.cpp" line="211"/>
         <source>The Encryption Key Entered is Invalid.
 Please Enter Encryption Key between 8 and 64 characters</source>
         <translation>Krypteringsnøkkelen du skrev inn, er ugyldig.
 Skriv inn en krypteringsnøkkel på 8 til 64 tegn.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="228"/>
-        <location filename="../security_widget.cpp" line="283"/>
-        <location filename="../security_widget.cpp" line="314"/>
+        <location filename="../security_widget.cpp" line="229"/>
+        <location filename="../security_widget.cpp" line="284"/>
+        <location filename="../security_widget.cpp" line="315"/>
         <source>Information</source>
         <translation>Informasjon</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="228"/>
+        <location filename="../security_widget.cpp" line="229"/>
         <source>There are no devices selected.</source>
         <translation>Ingen enheter er valgt.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="234"/>
+        <location filename="../security_widget.cpp" line="235"/>
         <source>Connectivity will be temporarily lost if you continue with this setting
 Click OK to proceed
 </source>
@@ -719,26 +719,26 @@ Klikk OK for å fortsette.
 </translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="236"/>
+        <location filename="../security_widget.cpp" line="237"/>
         <source>The following device(s):
 </source>
         <translation>Følgende enheter:
 </translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="246"/>
+        <location filename="../security_widget.cpp" line="247"/>
         <source>ORBANEX Lineview</source>
         <translation>ORBANEX Lineview</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="284"/>
-        <location filename="../security_widget.cpp" line="315"/>
+        <location filename="../security_widget.cpp" line="285"/>
+        <location filename="../security_widget.cpp" line="316"/>
         <source>Encryption Key was changed successfully.</source>
         <translation>Krypteringsnøkkelen er endret.</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="285"/>
-        <location filename="../security_widget.cpp" line="316"/>
+        <location filename="../security_widget.cpp" line="286"/>
+        <location filename="../security_widget.cpp" line="317"/>
         <source>Changing Encryption Key failed in one or more device(s) due to invalid password.</source>
         <translation>Kunne ikke endre krypteringsnøkkelen på én eller flere enheter på grunn av ugyldig passord.</translation>
     </message>
@@ -778,28 +778,28 @@ de trådløse innstillingene for denne enheten?</translation>
 <context>
     <name>securityWidget</name>
     <message>
-        <location filename="../security_widget.cpp" line="66"/>
+        <location filename="../security_widget.cpp" line="67"/>
         <source>Device Name</source>
         <translation>Enhetsnavn</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="67"/>
+        <location filename="../security_widget.cpp" line="68"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="68"/>
+        <location filename="../security_widget.cpp" line="69"/>
         <source>MAC Address</source>
         <translation>MAC-adresse</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="69"/>
+        <location filename="../security_widget.cpp" line="70"/>
         <source>Device Password</source>
         <translation>Enhetspassord</translation>
     </message>
     <message>
-        <location filename="../security_widget.cpp" line="125"/>
-        <location filename="../security_widget.cpp" line="242"/>
+        <location filename="../security_widget.cpp" line="126"/>
+        <location filename="../security_widget.cpp" line="243"/>
         <source>un-named</source>
         <translation>uten navn</translation>
     </message>
@@ -813,7 +813,7 @@ de trådløse innstillingene for denne enheten?</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="15"/>
-        <location filename="../wireless_widget.cpp" line="47"/>
+        <location filename="../wireless_widget.cpp" line="43"/>
         <source>Search my ORBANEX Router</source>
         <translation>Søk etter ORBANEX-ruteren min</translation>
     </message>
@@ -824,7 +824,7 @@ de trådløse innstillingene for denne enheten?</translation>
     </message>
     <message>
         <location filename="../wireless_widget.ui" line="32"/>
-        <location filename="../wireless_widget.cpp" line="224"/>
+        <location filename="../wireless_widget.cpp" line="220"/>
         <source>Wireless Setting</source>
         <translation>Trådløs innstilling</translation>
     </message>
@@ -959,27 +959,27 @@ de trådløse innstillingene for denne enheten?</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="108"/>
+        <location filename="../wireless_logic.cpp" line="105"/>
         <source>SSID cannot be blank.</source>
         <translation>SSID kan ikke være tom.</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="110"/>
+        <location filename="../wireless_logic.cpp" line="107"/>
         <source>(8-63 characters or 64 hex digits)</source>
         <translation>(8-63 tegn eller 64 heksadesimale sifre)</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="114"/>
+        <location filename="../wireless_logic.cpp" line="111"/>
         <source>Please enter 10 hexadecimal digits (any combination of 0-9, A-F).</source>
         <translation>Skriv inn 10 heksadesimale sifre (en hvilken som helst kombinasjon av 0-9, A-F).</translation>
     </message>
     <message>
-        <location filename="../wireless_logic.cpp" line="116"/>
+        <location filename="../wireless_logic.cpp" line="113"/>
         <source>Please enter 26 hexadecimal digits (any combination of 0-9, A-F).</source>
         <translation>Skriv inn 26 heksadesimale sifre (en hvilken som helst kombinasjon av 0-9, A-F).</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="50"/>
+        <location filename="../wireless_widget.cpp" line="46"/>
         <source>If you have a ORBANEX router installed in your network, this Wireless Setup Wizard 
 offers aquick wireless extender setup for the %1. Make sure your router is 
 cinnected on your network,then click </source>
@@ -988,79 +988,79 @@ et raskt oppsett av %1 som trådløs forsterker. Kontroller at ruteren er
 koblet til nettverket, og klikk deretter på </translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="53"/>
+        <location filename="../wireless_widget.cpp" line="49"/>
         <source> for quick setup.</source>
         <translation> for raskt oppsett.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="61"/>
+        <location filename="../wireless_widget.cpp" line="57"/>
         <source>to login to the web page of the %1</source>
         <translation>for å logge på nettsiden til %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="167"/>
+        <location filename="../wireless_widget.cpp" line="163"/>
         <source>The Wireless Setup Wizard found a ORBANEX router with the below settings. You can apply the same setting to the %1 to make it a wireless extender for your router, or you can change the setting to create a separate wireless network.</source>
         <translation>Veiviseren for trådløst oppsett fant en ORBANEX-ruter med innstillingene nedenfor. Du kan bruke de samme innstillingene på %1 slik at den blir en trådløs forsterker for ruteren, eller endre dem for å lage et eget trådløst nettverk.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="171"/>
+        <location filename="../wireless_widget.cpp" line="167"/>
         <source>Wireless Network Name(SSID) : %1</source>
         <translation>Trådløst nettverksnavn (SSID): %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="172"/>
+        <location filename="../wireless_widget.cpp" line="168"/>
         <source>Wireless Security Type : %1</source>
         <translation>Trådløs sikkerhetstype: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="173"/>
+        <location filename="../wireless_widget.cpp" line="169"/>
         <source>Passphrase : %1</source>
         <translation>Passordfrase: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="174"/>
+        <location filename="../wireless_widget.cpp" line="170"/>
         <source>Authentication Type : %1</source>
         <translation>Autentiseringstype: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="175"/>
+        <location filename="../wireless_widget.cpp" line="171"/>
         <source>Encryption Strenghth : %1</source>
         <translation>Krypteringsstyrke: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="176"/>
+        <location filename="../wireless_widget.cpp" line="172"/>
         <source>Key : %1</source>
         <translation>Nøkkel: %1</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="195"/>
+        <location filename="../wireless_widget.cpp" line="191"/>
         <source>Invalid Entry</source>
         <translation>Ugyldig verdi</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="224"/>
+        <location filename="../wireless_widget.cpp" line="220"/>
         <source>No ORBANEX router found</source>
         <translation>Fant ingen ORBANEX-ruter</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="247"/>
+        <location filename="../wireless_widget.cpp" line="243"/>
         <source>Please enter a passphrase (up to 32 characters) to generate the keys</source>
         <translation>Skriv inn en passordfrase (opptil 32 tegn) for å generere nøklene.</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Information</source>
         <translation>Informasjon</translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting successful
 </source>
         <translation>Den trådløse innstillingen er lagret
 </translation>
     </message>
     <message>
-        <location filename="../wireless_widget.cpp" line="311"/>
+        <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Den trådløse innstillingen mislyktes</translation>
     </message>
