@@ -115,7 +115,7 @@ int SendFrame(int adapterIndex, const uint8_t* frame, size_t length)
         length = kMinFrame;
     }
     AdapterEntry& a = s.adapters[adapterIndex];
-    if (StartsEchoWait(frame, length) && a.echoesAwaited < kMaxEchoesAwaited)
+    if (StartsEchoWait(out, length) && a.echoesAwaited < kMaxEchoesAwaited)
         ++a.echoesAwaited;
     ++a.framesSent;
     a.bytesSent += static_cast<uint32_t>(length);
