@@ -8,6 +8,8 @@
 #include "wireless_logic.h"
 #include "wireless_widget.h"
 
+#include "box_watcher.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,25 +31,6 @@ namespace {
 // The waiting window counts on the time seam, read once per process.
 const bool kFastWaits = [] { return qputenv("LINEVIEW_TIME_SCALE", "0.01"); }();
 
-// Answers every message box that opens while it lives, noting its text.
-class BoxWatcher {
-public:
-    BoxWatcher()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
-                }
-        });
-        timer_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
 
 void SetText(char* field, size_t width, const char* text) { std::strncpy(field, text, width - 1); }
 

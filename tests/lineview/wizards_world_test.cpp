@@ -7,6 +7,8 @@
 #include "qos_widget.h"
 #include "wireless_widget.h"
 
+#include "box_watcher.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -20,25 +22,6 @@
 
 namespace {
 
-// Answers every message box that opens while it lives, noting its text.
-class BoxWatcher {
-public:
-    BoxWatcher()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    box->button(QMessageBox::Ok)->click();
-                }
-        });
-        timer_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
 
 std::string SoapLog() { return simworld::ReadFile(simworld::Env("PLX_STATE_DIR") + "/soap-requests.log"); }
 
