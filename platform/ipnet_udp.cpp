@@ -10,20 +10,49 @@
 
 namespace platform {
 
-UniqueFd OpenUdpBroadcast(const char* ifname)
+namespace {
+
+// A UDP socket with one SOL_SOCKET option switched on.
+UniqueFd UdpSocketWith(int option)
+{
+    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    if (fd.valid() && ::setsockopt(fd.get(), SOL_SOCKET, option, &on, sizeof on) != 0)
+        return UniqueFd();
+    return fd;
+}
+
+bool ValidIfname(const char* ifname)
 {
     if (ifname == nullptr || ifname[0] == '\0' || std::strlen(ifname) >= IFNAMSIZ) {
         errno = EINVAL;
-        return UniqueFd();
+        return false;
     }
-    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd.valid())
-        return fd;
-    const int on = 1;
-    if (::setsockopt(fd.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
+    return true;
+}
+
+bool BindToDevice(int fd, const char* ifname)
+{
+    return ::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, ifname, static_cast<socklen_t>(std::strlen(ifname) + 1)) == 0;
+}
+
+bool BindAnyAddress(int fd, uint16_t port)
+{
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    return ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+}
+
+}  // namespace
+
+UniqueFd OpenUdpBroadcast(const char* ifname)
+{
+    if (!ValidIfname(ifname))
         return UniqueFd();
-    if (::setsockopt(fd.get(), SOL_SOCKET, SO_BINDTODEVICE, ifname,
-                     static_cast<socklen_t>(std::strlen(ifname) + 1)) != 0)
+    UniqueFd fd = UdpSocketWith(SO_BROADCAST);
+    if (fd.valid() && !BindToDevice(fd.get(), ifname))
         return UniqueFd();
     return fd;
 }
@@ -43,39 +72,18 @@ bool SendUdpBroadcast(int fd, uint16_t port, const void* data, size_t size)
 
 UniqueFd OpenUdpListener(uint16_t port)
 {
-    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd.valid())
-        return fd;
-    const int on = 1;
-    if (::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
-        return UniqueFd();
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
+    UniqueFd fd = UdpSocketWith(SO_REUSEADDR);
+    if (fd.valid() && !BindAnyAddress(fd.get(), port))
         return UniqueFd();
     return fd;
 }
 
 UniqueFd OpenUdpListener(uint16_t port, const char* ifname)
 {
-    if (ifname == nullptr || ifname[0] == '\0' || std::strlen(ifname) >= IFNAMSIZ) {
-        errno = EINVAL;
+    if (!ValidIfname(ifname))
         return UniqueFd();
-    }
-    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd.valid())
-        return fd;
-    const int on = 1;
-    if (::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        ::setsockopt(fd.get(), SOL_SOCKET, SO_BINDTODEVICE, ifname, static_cast<socklen_t>(std::strlen(ifname) + 1)) != 0)
-        return UniqueFd();
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
+    UniqueFd fd = UdpSocketWith(SO_REUSEADDR);
+    if (fd.valid() && (!BindToDevice(fd.get(), ifname) || !BindAnyAddress(fd.get(), port)))
         return UniqueFd();
     return fd;
 }
