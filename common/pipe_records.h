@@ -37,6 +37,8 @@ enum : uint32_t {
     PIPE_CMD_SET_DEVICE_KEY = 23,
     PIPE_CMD_MAKE_WEP64_KEYS = 24,
     PIPE_CMD_MAKE_WEP128_KEY = 25,
+    // Codes from 40 on are this system's own additions; the ones above keep their meaning.
+    PIPE_CMD_LINK_STATUS = 40,       // the local adapter's station list now (fast status)
 };
 
 enum : uint32_t {
@@ -320,6 +322,58 @@ struct PipeReplyWep128 {
 };
 static_assert(sizeof(PipeReplyWep128) == 128);
 
+// ---------------------------------------------------------------------------
+// LinkStatusTable: payload of PIPE_CMD_LINK_STATUS (one station-list exchange)
+// ---------------------------------------------------------------------------
+
+constexpr size_t PIPE_MAX_LINK_STATIONS = 64;
+
+// Why a fast status failed (LinkStatusTable::reason); 0 with PIPE_STATUS_OK.
+enum : uint32_t {
+    LINK_STATUS_OK = 0,
+    LINK_STATUS_NO_SCAN = 1,         // no scan has found a local adapter yet
+    LINK_STATUS_NO_ANSWER = 2,       // the local adapter did not answer the station list
+    LINK_STATUS_NO_RAW_ACCESS = 3,   // raw sockets could not be opened
+};
+
+struct LinkStation {
+    uint8_t mac[6];
+    uint8_t tei;
+    uint8_t zero0;
+    uint16_t tx_rate;                // Mbit/s, as the station list gives it
+    uint16_t rx_rate;                // Mbit/s
+    char name[13];                   // the name the last scan read, "" when it did not list the station
+    uint8_t zero1[3];
+};
+static_assert(sizeof(LinkStation) == 28);
+static_assert(offsetof(LinkStation, tei) == 6);
+static_assert(offsetof(LinkStation, tx_rate) == 8);
+static_assert(offsetof(LinkStation, rx_rate) == 10);
+static_assert(offsetof(LinkStation, name) == 12);
+
+struct LinkStatusTable {
+    int64_t time_ms;                 // when the answer arrived, ms since the Unix epoch (UTC)
+    uint32_t reason;                 // LINK_STATUS_*
+    uint32_t count;                  // 0-64; slots at and beyond it are zero
+    uint8_t local_mac[6];            // the local adapter asked (the last scan's)
+    uint8_t default_key;             // 1 when the last scan found the network on the default key
+    uint8_t zero0;
+    LinkStation stations[PIPE_MAX_LINK_STATIONS];
+};
+static_assert(sizeof(LinkStatusTable) == 1816);
+static_assert(offsetof(LinkStatusTable, reason) == 8);
+static_assert(offsetof(LinkStatusTable, count) == 12);
+static_assert(offsetof(LinkStatusTable, local_mac) == 16);
+static_assert(offsetof(LinkStatusTable, default_key) == 22);
+static_assert(offsetof(LinkStatusTable, stations) == 24);
+
+struct PipeReplyLinkStatus {
+    PipeReplyHeader header;
+    LinkStatusTable table;
+};
+static_assert(sizeof(PipeReplyLinkStatus) == 1824);
+static_assert(offsetof(PipeReplyLinkStatus, table) == 8);
+
 constexpr size_t PIPE_MAX_REPLY_SIZE = sizeof(PipeReplySharedFolders);
 
 // The reply size of a command code; 0 for a code that is not defined (no reply is sent).
@@ -345,6 +399,7 @@ constexpr size_t PipeReplySize(uint32_t code)
     case PIPE_CMD_SET_DEVICE_KEY: return sizeof(PipeReplyHeader);
     case PIPE_CMD_MAKE_WEP64_KEYS: return sizeof(PipeReplyWep64);
     case PIPE_CMD_MAKE_WEP128_KEY: return sizeof(PipeReplyWep128);
+    case PIPE_CMD_LINK_STATUS: return sizeof(PipeReplyLinkStatus);
     default: return 0;
     }
 }
