@@ -1,6 +1,7 @@
 #include "handlers.h"
 
 #include "backend/engine/keys.h"
+#include "backend/link_status.h"
 #include "backend/scan.h"
 #include "backend/wireless/wep_keys.h"
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr uint32_t MAX_CODE = PIPE_CMD_MAKE_WEP128_KEY;
+// The highest defined code; the table between 25 and 40 stays empty.
+constexpr uint32_t MAX_CODE = PIPE_CMD_LINK_STATUS;
 
 // Writes text with its terminating zero into a reply field of the given width.
 void PutText(std::span<uint8_t> reply, size_t offset, size_t width, std::string_view text)
@@ -46,6 +48,7 @@ std::array<Handler, MAX_CODE + 1> DefaultTable()
     table[PIPE_CMD_SET_DEVICE_KEY] = HandleSetDeviceKey;
     table[PIPE_CMD_MAKE_WEP64_KEYS] = HandleMakeWep64;
     table[PIPE_CMD_MAKE_WEP128_KEY] = HandleMakeWep128;
+    table[PIPE_CMD_LINK_STATUS] = HandleLinkStatus;
     return table;
 }
 
@@ -93,6 +96,16 @@ uint32_t HandleScan(const pipe_command&, std::span<uint8_t> reply)
     if (reply.size() >= offsetof(PipeReplyScan, table) + sizeof table)
         std::memcpy(reply.data() + offsetof(PipeReplyScan, table), &table, sizeof table);
     return PIPE_STATUS_OK;
+}
+
+uint32_t HandleLinkStatus(const pipe_command&, std::span<uint8_t> reply)
+{
+    // A failure still carries the table: its reason tells the client why.
+    LinkStatusTable table;
+    const bool ok = ReadLinkStatus(table);
+    if (reply.size() >= offsetof(PipeReplyLinkStatus, table) + sizeof table)
+        std::memcpy(reply.data() + offsetof(PipeReplyLinkStatus, table), &table, sizeof table);
+    return ok ? PIPE_STATUS_OK : PIPE_STATUS_FAILED;
 }
 
 uint32_t HandleCheckPassword(const pipe_command& request, std::span<uint8_t>)

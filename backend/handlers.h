@@ -57,3 +57,4 @@ uint32_t HandleCheckPassword(const pipe_command& request, std::span<uint8_t> rep
 uint32_t HandleSetDeviceKey(const pipe_command& request, std::span<uint8_t> reply);     // 23
 uint32_t HandleMakeWep64(const pipe_command& request, std::span<uint8_t> reply);        // 24
 uint32_t HandleMakeWep128(const pipe_command& request, std::span<uint8_t> reply);       // 25
+uint32_t HandleLinkStatus(const pipe_command& request, std::span<uint8_t> reply);       // 40

@@ -1,6 +1,7 @@
 #include "backend/engine/discovery.h"
 
 #include <cstring>
+#include <vector>
 
 #include "backend/engine/channel.h"
 #include "backend/engine/engine_state.h"
@@ -230,9 +231,88 @@ int FindLocalDevice()
 void QueryNetworkStations()
 {
     IdentifyLocalDevice();
-    const uint8_t chip = LocalChipClass();
-    QueryStationList(chip == CHIP_CLASS_7400 || chip == CHIP_CLASS_7420);
+    QueryStationList(ListsInVersion1(LocalChipClass()));
     SnapshotHostAdapters();
+}
+
+bool ListsInVersion1(uint8_t chipClass)
+{
+    return chipClass == CHIP_CLASS_7400 || chipClass == CHIP_CLASS_7420;
+}
+
+namespace {
+
+// The interface of the last search is open again, with the device found on it.
+// Adapters stay open between requests; when they were closed since, they are
+// reopened and each keeps, by its host MAC, the device and station table the
+// search gave it. False when raw sockets cannot be opened or the interface is
+// gone.
+bool CurrentInterfaceOpen()
+{
+    EngineState& s = State();
+    if (s.adaptersOpen && s.currentAdapter < s.adapterCount && s.adapters[s.currentAdapter].handle >= 0)
+        return true;
+    struct Kept {
+        AdapterEntry adapter;
+        NetworkRecord network;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < kMaxAdapters; ++i)
+        if (!MacIsZero(s.networks[i].hostMac))
+            kept.push_back({s.adapters[i], s.networks[i]});
+    uint8_t currentHost[6];
+    std::memcpy(currentHost, s.networks[s.currentAdapter & (kMaxAdapters - 1)].hostMac, 6);
+    if (!OpenAllAdapters())
+        return false;
+    int current = -1;
+    for (int i = 0; i < s.adapterCount; ++i) {
+        s.networks[i] = NetworkRecord{};
+        for (const Kept& k : kept) {
+            if (!SameMac(k.network.hostMac, s.adapters[i].mac))
+                continue;
+            s.adapters[i].devicePresent = k.adapter.devicePresent;
+            s.adapters[i].deviceKind = k.adapter.deviceKind;
+            std::memcpy(s.adapters[i].deviceMac, k.adapter.deviceMac, 6);
+            s.networks[i] = k.network;
+            break;
+        }
+        if (SameMac(s.adapters[i].mac, currentHost))
+            current = i;
+    }
+    if (current < 0)
+        return false;
+    s.currentAdapter = current;
+    return true;
+}
+
+}  // namespace
+
+StationRead ReadStationsNow(ListedStation* out, size_t capacity)
+{
+    StationRead r;
+    r.version1 = ListsInVersion1(LocalChipClass());
+    if (!CurrentInterfaceOpen()) {
+        r.result = StationRead::NoRawAccess;
+        return r;
+    }
+    const uint16_t request = r.version1 ? MMTYPE_NETWORK_INFO_V1 : MMTYPE_NETWORK_INFO;
+    bool sent = false;
+    for (int attempt = 0; attempt < kListTries; ++attempt) {
+        if (!SendVendorRequest(LocalDeviceMac(), request))
+            continue;
+        sent = true;
+        ConfirmInfo c;
+        if (!WaitVendorConfirm(request, &c))
+            continue;
+        if (!ParseStationEntries(c.frame, c.frameLength, r.version1, out, capacity, &r.count))
+            continue;
+        r.answeredAtNs = LastReceiveTimestampNs();
+        r.result = StationRead::Ok;
+        return r;
+    }
+    // Not one request left: the socket cannot send, which no answer would mend.
+    r.result = sent ? StationRead::NoAnswer : StationRead::NoRawAccess;
+    return r;
 }
 
 bool StationInLatestList(const uint8_t mac[6])

@@ -55,6 +55,7 @@ struct LatestStations {
 // One entry of a station list as the frame gives it.
 struct ListedStation {
     uint8_t mac[6] = {};
+    uint8_t tei = 0;
     uint16_t rawTx = 0;
     uint16_t rawRx = 0;
 };
@@ -69,12 +70,33 @@ struct StationList {
 // frame holds is cut to the entries that are all there.
 bool ParseStationList0(const uint8_t* frame, size_t length, StationList* out);
 bool ParseStationList1(const uint8_t* frame, size_t length, StationList* out);
+// The same into room of the caller's (the fast status keeps more than 32):
+// at most capacity entries, *count of them filled.
+bool ParseStationEntries(const uint8_t* frame, size_t length, bool version1, ListedStation* out, size_t capacity,
+                         size_t* count);
 
 enum class RateFormula { Av200Over151, Av500Over381 };
+// A raw rate of the list in Mbit/s (integer arithmetic, truncated).
+uint64_t PhyRateMbps(uint32_t raw, RateFormula formula);
+// The formula of a list in message version 0 or 1.
+inline RateFormula FormulaOf(bool version1) { return version1 ? RateFormula::Av500Over381 : RateFormula::Av200Over151; }
 void UpdateRate(RateTrack* track, uint32_t raw, RateFormula formula, uint32_t word0 = 0, uint32_t word1 = 0);
 
 int FindLocalDevice();
 void QueryNetworkStations();
+// Whether the scan asks a local device of this chip class for its stations in message version 1.
+bool ListsInVersion1(uint8_t chipClass);
+
+// The fast status's exchange: the station-list request to the local device of
+// the current interface, in the version the scan uses for it, up to the scan's
+// tries, without pauses and without touching the tables the scan keeps.
+struct StationRead {
+    enum Result { Ok, NoAnswer, NoRawAccess } result = NoAnswer;
+    bool version1 = false;
+    size_t count = 0;                 // entries filled, as the frame lists them
+    int64_t answeredAtNs = 0;         // kernel receive time of the answer; 0 when unknown
+};
+StationRead ReadStationsNow(ListedStation* out, size_t capacity);
 bool StationInLatestList(const uint8_t mac[6]);
 StationEntry* FindStation(const uint8_t mac[6]);
 void WakeStation(const uint8_t mac[6]);

@@ -28,5 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine::StationList list;
     engine::ParseStationList0(data, size, &list);
     engine::ParseStationList1(data, size, &list);
+    // The fast status's room of 64 entries, more than the scan's 32.
+    static engine::ListedStation wide[64];
+    size_t count = 0;
+    for (const bool version1 : {false, true})
+        if (engine::ParseStationEntries(data, size, version1, wide, 64, &count) && count > 64)
+            __builtin_trap();
     return 0;
 }

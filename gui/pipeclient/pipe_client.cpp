@@ -5,6 +5,7 @@
 #include "platform/process.h"
 #include "platform/runtime_dir.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -575,6 +576,17 @@ bool bPipeMakeWep128Key(const char* passphrase, char key[120])
         return false;
     TakeText(key, reply.key, sizeof reply.key);
     return true;
+}
+
+bool bPipeLinkStatus(LinkStatusTable* table)
+{
+    PipeReplyLinkStatus reply;
+    const bool ok = Exchange(NewRequest(PIPE_CMD_LINK_STATUS), &reply, sizeof reply);
+    if (ok || PipeLastOutcome() == PipeOutcome::Failed) {
+        *table = reply.table;
+        table->count = std::min<uint32_t>(table->count, PIPE_MAX_LINK_STATIONS);
+    }
+    return ok;
 }
 
 uint8_t LedModeFor(bool on, uint8_t chipClass)

@@ -117,6 +117,10 @@ bool bPipeSetDeviceKey(const uint8_t mac[6], const char* devicePassword, const u
 bool bPipeMakeWep64Keys(const char* passphrase, char key1[30], char key2[30], char key3[30],
                         char key4[30]);
 bool bPipeMakeWep128Key(const char* passphrase, char key[120]);
+// The fast status (code 40): the local adapter's stations and rates now. Unlike
+// the others, *table is also written when the backend said no (outcome Failed),
+// so that table->reason (LINK_STATUS_*) tells why; count is clamped to 64.
+bool bPipeLinkStatus(LinkStatusTable* table);
 
 // The LED mode of command 9: on/off plus 2 for chip classes 1 and 32, plus 4 for class 2.
 uint8_t LedModeFor(bool on, uint8_t chipClass);

@@ -52,7 +52,7 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
     PlexardProcess& plexard = start();
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
-    for (uint32_t code = 1; code <= 25; ++code) {
+    for (uint32_t code = 1; code <= 64; ++code) {
         if (!PipeCommandDefined(code))
             continue;
         pipe_command request = MakeRequest(code);
@@ -64,11 +64,17 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
         // With no adapter and no extender in reach only the commands that answer
         // success whatever the network says may succeed (a scan's count carries
         // the outcome); the rest must fail: a wireless read nobody answered, and
-        // QoS rules with no scanned device to store them in, are failures.
+        // QoS rules with no scanned device to store them in, are failures; so is
+        // a fast status before any scan found a local adapter.
         const bool alwaysOk = code == PIPE_CMD_SCAN ||
                               code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
                               code == PIPE_CMD_MAKE_WEP128_KEY;
         EXPECT_EQ(r.status(), alwaysOk ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
+        if (code == PIPE_CMD_LINK_STATUS && r.bytes.size() == sizeof(PipeReplyLinkStatus)) {
+            PipeReplyLinkStatus status;
+            std::memcpy(&status, r.bytes.data(), sizeof status);
+            EXPECT_EQ(status.table.reason, LINK_STATUS_NO_SCAN);
+        }
         ExpectMarkerIsNext(fd.get(), "after-" + std::to_string(code));
     }
 }
@@ -78,7 +84,7 @@ TEST_F(PlexardTest, UndefinedCodesGetNoReplyAndTheNextRequestIsAnswered)
     PlexardProcess& plexard = start();
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
-    for (uint32_t code : {0u, 10u, 15u, 26u, 0xFFFFFFFFu}) {
+    for (uint32_t code : {0u, 10u, 15u, 26u, 39u, 41u, 0xFFFFFFFFu}) {
         ASSERT_TRUE(SendRequest(fd.get(), MakeRequest(code)));
         ExpectMarkerIsNext(fd.get(), "code-" + std::to_string(code));
     }

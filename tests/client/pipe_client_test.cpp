@@ -139,6 +139,12 @@ TEST_F(PipeClientTest, RequestsCarryEachFieldAtItsOffsetAndNothingElse)
         {"device key", PIPE_CMD_SET_DEVICE_KEY, [&] { return bPipeSetDeviceKey(MAC, "ABCD-EFGH-IJKL", nmk); },
          {Text(85, "ABCD-EFGH-IJKL"), Bytes(314, MAC, 6), Bytes(320, nmk, 16)}},
         {"wep 128", PIPE_CMD_MAKE_WEP128_KEY, [&] { return bPipeMakeWep128Key("a", key); }, {Text(215, "a")}},
+        {"link status", PIPE_CMD_LINK_STATUS,
+         [] {
+             static LinkStatusTable t;
+             return bPipeLinkStatus(&t);
+         },
+         {}},
     };
 
     ScriptedServer server;
@@ -287,6 +293,53 @@ TEST_F(PipeClientTest, StatusOneWritesOutputs)
     char key[120];
     ASSERT_TRUE(bPipeMakeWep128Key("a", key));
     EXPECT_STREQ(key, "0CC175B9C0F1B6A831C399E269");
+    vPipeDisconnect();
+    server.Join();
+}
+
+// The fast status is the one command whose failure carries data: the reason.
+TEST_F(PipeClientTest, LinkStatusGivesItsTableOnSuccessAndItsReasonOnFailure)
+{
+    struct Case {
+        const char* name;
+        uint32_t status;
+        uint32_t reason;
+        uint32_t count;       // as the reply says
+        uint32_t expected;    // as the caller sees it
+    };
+    const Case cases[] = {
+        {"success, count clamped to the table", PIPE_STATUS_OK, LINK_STATUS_OK, 200, PIPE_MAX_LINK_STATIONS},
+        {"success", PIPE_STATUS_OK, LINK_STATUS_OK, 2, 2},
+        {"no answer", PIPE_STATUS_FAILED, LINK_STATUS_NO_ANSWER, 0, 0},
+    };
+    ScriptedServer server;
+    server.Run([&](ScriptedServer& s) {
+        platform::UniqueFd fd = s.Accept();
+        pipe_command request;
+        for (const Case& c : cases) {
+            if (!s.Recv(fd.get(), &request, 500))
+                return;
+            auto reply = MakeReply(request.code, c.status);
+            PipeReplyLinkStatus r;
+            std::memcpy(&r, reply.data(), sizeof r);
+            r.table.reason = c.reason;
+            r.table.count = c.count;
+            r.table.time_ms = 1700000000123;
+            std::memcpy(r.table.stations[1].name, "den", 4);
+            std::memcpy(reply.data(), &r, sizeof r);
+            s.Send(fd.get(), reply);
+        }
+    });
+    ASSERT_TRUE(bPipeConnect());
+    for (const Case& c : cases) {
+        LinkStatusTable t;
+        std::memset(&t, 0xAB, sizeof t);
+        EXPECT_EQ(bPipeLinkStatus(&t), c.status == PIPE_STATUS_OK) << c.name;
+        EXPECT_EQ(t.reason, c.reason) << c.name;
+        EXPECT_EQ(t.count, c.expected) << c.name;
+        EXPECT_EQ(t.time_ms, 1700000000123) << c.name;
+        EXPECT_STREQ(t.stations[1].name, "den") << c.name;
+    }
     vPipeDisconnect();
     server.Join();
 }
