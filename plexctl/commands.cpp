@@ -3,6 +3,7 @@
 #include "backend_link.h"
 #include "common/mac_text.h"
 #include "common/text_rules.h"
+#include "link_status_view.h"
 #include "pipe_client.h"
 #include "scan_table.h"
 #include "secrets.h"
@@ -724,6 +725,20 @@ const std::vector<Command>& Commands()
          "Exits 1, saying why and how to fix it, when the backend cannot open raw\n"
          "sockets (with --json the reason is in \"error\").\n",
          {JSON}, RunScan},
+        {"status", "[--json] [--watch SECONDS [--count N]]", 0,
+         "Show the local adapter's stations and their PHY rates now (fast).",
+         "One station-list exchange with the local adapter that the last scan found:\n"
+         "each station's name (from that scan), MAC, TEI and TX/RX PHY rates in Mbit/s,\n"
+         "with the time of the reading (UTC). No pauses, no block reads: it takes a few\n"
+         "milliseconds, where a scan takes seconds. A scan must have found a local\n"
+         "adapter first; exits 1 saying why when there is none, when it does not answer,\n"
+         "or when the backend cannot open raw sockets (with --json the reason is in\n"
+         "\"error\" and \"reason\").\n\n"
+         "  --watch SECONDS   repeat every SECONDS (0.5 to 86400) until interrupted;\n"
+         "                    with --json one object per line\n"
+         "  --count N         with --watch: stop after N readings; exits 1 when the\n"
+         "                    last one failed\n",
+         {JSON, {"watch", true, false}, {"count", true, false}}, RunStatus},
         {"find-router", "[--json] [--show-secrets]", 0, "Search the LAN for a router and show its wireless settings.",
          "Passphrases and keys are hidden unless --show-secrets is given.\n"
          "Exits 1 when no router was found.\n",

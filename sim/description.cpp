@@ -79,6 +79,30 @@ std::string Limited(const std::string& v, size_t max, const char* what)
     return v;
 }
 
+// "TIME TX/RX" or "TIME away", after the steps before it.
+void AddScheduleStep(DeviceSpec& d, const std::string& v)
+{
+    const size_t space = v.find_first_of(" \t");
+    if (space == std::string::npos) Fail("schedule takes TIME TX/RX or TIME away, got \"" + v + "\"");
+    ScheduleStep step;
+    const std::string when = v.substr(0, space);
+    const std::string what = Trim(v.substr(space));
+    if (!ParseDuration(when, &step.atMs))
+        Fail("schedule time \"" + when + "\" is not a number with ms, s, m, h or d (e.g. 90s, 10m)");
+    if (!d.schedule.empty() && step.atMs <= d.schedule.back().atMs)
+        Fail("schedule times must rise: " + when + " is not after the step before");
+    if (what == "away") {
+        step.away = true;
+    } else {
+        const size_t slash = what.find('/');
+        if (slash == std::string::npos) Fail("schedule takes TIME TX/RX or TIME away, got \"" + v + "\"");
+        step.tx = int(ParseInt(Trim(what.substr(0, slash)), 0, 65535));
+        step.rx = int(ParseInt(Trim(what.substr(slash + 1)), 0, 65535));
+    }
+    if (d.schedule.size() == 1000) Fail("more than 1000 schedule steps");
+    d.schedule.push_back(step);
+}
+
 void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
 {
     Faults& f = d.faults;
@@ -132,7 +156,11 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
         it->second(d, v);
         return;
     }
-    if (key == "qos-vlan") d.qos.vlan = ParseBool(v);
+    if (key == "schedule") AddScheduleStep(d, v);
+    else if (key == "schedule-repeat") {
+        if (!ParseDuration(v, &d.scheduleRepeatMs) || d.scheduleRepeatMs == 0)
+            Fail("schedule-repeat \"" + v + "\" is not a duration above 0 with ms, s, m, h or d");
+    } else if (key == "qos-vlan") d.qos.vlan = ParseBool(v);
     else if (key == "qos-tos") d.qos.tos = ParseBool(v);
     else if (key == "qos-vlan-prio" || key == "qos-tos-prio") {
         auto& dst = key == "qos-vlan-prio" ? d.qos.vlanPrio : d.qos.tosPrio;
@@ -203,6 +231,9 @@ void SetNetworkKey(NetworkSpec& n, const std::string& key, const std::string& v)
     else if (key == "restart-ms") n.restartMs = int(ParseInt(v, 0, 120000));
     else if (key == "udp-delay-ms") n.udpDelayMs = int(ParseInt(v, 0, 60000));
     else if (key == "udp-command-delay-ms") n.udpCommandDelayMs = int(ParseInt(v, 0, 60000));
+    else if (key == "time-scale") {
+        if (!ParseTimeScale(v, &n.timeScale)) Fail("time-scale \"" + v + "\" is not a number from 0.001 to 1000000");
+    }
     else Fail("unknown network key \"" + key + "\"");
 }
 
@@ -234,6 +265,10 @@ void FinishDevice(DeviceSpec& d)
         d.faults.wrongMac = m;
     }
     if (d.extender.present && d.extender.ip == 0) Fail("device \"" + d.label + "\": extender without ip");
+    if (d.role == Role::Local && !d.schedule.empty())
+        Fail("device \"" + d.label + "\": the local adapter takes no schedule (only stations come and go)");
+    if (d.scheduleRepeatMs > 0 && (d.schedule.empty() || d.schedule.back().atMs >= d.scheduleRepeatMs))
+        Fail("device \"" + d.label + "\": schedule-repeat must come after the last schedule step");
 }
 
 }  // namespace
@@ -322,6 +357,45 @@ bool ParseDescription(const std::string& text, const std::string& origin, Networ
     }
     *out = std::move(net);
     return true;
+}
+
+bool ParseDuration(const std::string& text, int64_t* ms)
+{
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 9) return false;
+    const std::string unit = text.substr(digits);
+    static const std::map<std::string, int64_t> units = {
+        {"ms", 1}, {"s", 1000}, {"m", 60 * 1000}, {"h", 3600 * 1000}, {"d", 24 * 3600 * 1000}};
+    const auto it = units.find(unit);
+    if (it == units.end()) return false;
+    *ms = std::stoll(text.substr(0, digits)) * it->second;
+    return true;
+}
+
+bool ParseTimeScale(const std::string& text, double* scale)
+{
+    // Plain decimals only: no signs, exponents, hex or words such as inf.
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
+        text.find('.') != text.rfind('.') || text.front() == '.' || text.back() == '.' || text.size() > 16)
+        return false;
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!(v >= 0.001 && v <= 1000000)) return false;
+    *scale = v;
+    return true;
+}
+
+ScheduledState StateAt(const DeviceSpec& d, int64_t simMs)
+{
+    ScheduledState s{false, d.tx, d.rx};
+    if (d.schedule.empty()) return s;
+    int64_t t = simMs < 0 ? 0 : simMs;
+    if (d.scheduleRepeatMs > 0) t %= d.scheduleRepeatMs;
+    for (const ScheduleStep& step : d.schedule) {
+        if (step.atMs > t) break;
+        s = {step.away, step.tx, step.rx};
+    }
+    return s;
 }
 
 bool LoadDescription(const std::string& path, NetworkSpec* out, std::string* error)

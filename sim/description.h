@@ -70,6 +70,15 @@ struct RouterSection {
     std::vector<RawKey> keys;
 };
 
+// One step of a station's schedule: from atMs on (simulated time since plcsim started, see
+// NetworkSpec::timeScale) the station is listed with these raw rates, or is away (neither listed
+// nor answering) until a later step brings it back.
+struct ScheduleStep {
+    int64_t atMs = 0;
+    bool away = false;
+    int tx = 0, rx = 0;
+};
+
 struct DeviceSpec {
     int line = 0;                  // where the section starts, for messages
     std::string label;
@@ -86,6 +95,8 @@ struct DeviceSpec {
     std::string networkPassword = "HomePlugAV";
     bool ledOn = true;
     int tx = 0, rx = 0;            // raw rates the local adapter reports for this station
+    std::vector<ScheduleStep> schedule;   // in ascending time; before the first step: tx/rx, present
+    int64_t scheduleRepeatMs = 0;  // non-zero: the schedule starts over this long after each start
     uint32_t blockLength = 16384;  // older layout: whole block; container: payload length
     int restartMs = -1;            // silence after a restart; -1 = network default
     int restartOnCommit = -1;      // -1 = by layout (older: yes, container: no)
@@ -100,6 +111,7 @@ struct NetworkSpec {
     int restartMs = 3000;          // default silence after a restart
     int udpDelayMs = 200;          // extender discovery replies leave this much later
     int udpCommandDelayMs = 1500;  // replies to the other extender requests
+    double timeScale = 1.0;        // simulated ms per real ms, for the schedules only
     std::vector<DeviceSpec> devices;
     std::vector<RouterSection> routers;   // routers on the LAN, for the SOAP service
 
@@ -111,5 +123,17 @@ struct NetworkSpec {
 bool ParseDescription(const std::string& text, const std::string& origin, NetworkSpec* out,
                       std::string* error);
 bool LoadDescription(const std::string& path, NetworkSpec* out, std::string* error);
+
+// A duration of the schedules: a whole number and its unit, ms, s, m, h or d ("90s", "10m").
+bool ParseDuration(const std::string& text, int64_t* ms);
+// A time scale: a decimal number from 0.001 to 1000000 ("60", "0.5").
+bool ParseTimeScale(const std::string& text, double* scale);
+
+// What a station's schedule says at a simulated time: listed with rates, or away.
+struct ScheduledState {
+    bool away = false;
+    int tx = 0, rx = 0;
+};
+ScheduledState StateAt(const DeviceSpec& d, int64_t simMs);
 
 }  // namespace plcsim

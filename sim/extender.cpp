@@ -87,7 +87,7 @@ void Network::HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std
         const std::string who = "udp " + a.spec.label + " " + Ip(a.ext.ip);
         if (code != kDiscover && target != a.spec.mac) continue;
         // The IP side sits behind the powerline: out of the network or restarting, it hears nothing.
-        if (!Member(a) || a.silent(now) || a.spec.faults.noAnswer) {
+        if (!Member(a) || Absent(a, now) || a.spec.faults.noAnswer) {
             verbose_(who + " <- code " + std::to_string(code) + ": unreachable or silent");
             continue;
         }

@@ -1,7 +1,7 @@
 // plcsim: emulates a powerline network on one Ethernet interface.
-//   plcsim --iface IF --net FILE [--state-dir DIR] [--verbose]
+//   plcsim --iface IF --net FILE [--state-dir DIR] [--time-scale X] [--verbose]
 //   plcsim --net FILE --check        (parse the description, print it, exit)
-// SIGHUP re-reads FILE for faults and rates; SIGTERM and SIGINT end it.
+// SIGHUP re-reads FILE for faults, rates and schedules; SIGTERM and SIGINT end it.
 #include <arpa/inet.h>
 #include <linux/filter.h>
 #include <linux/if_ether.h>
@@ -56,7 +56,7 @@ void Verbose(const std::string& s)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: plcsim --iface IF --net FILE [--state-dir DIR] [--verbose]\n"
+                 "usage: plcsim --iface IF --net FILE [--state-dir DIR] [--time-scale X] [--verbose]\n"
                  "       plcsim --net FILE --check\n"
                  "       plcsim --version\n");
     return 2;
@@ -143,10 +143,16 @@ platform::UniqueFd OpenUdp(const std::string& iface, std::string* err)
 void PrintNetwork(const NetworkSpec& net)
 {
     for (const DeviceSpec& d : net.devices) {
-        std::printf("%-12s %s %-6s %-9s tx %-4d rx %-4d LED %-3s \"%s\" \"%s\" %s%s\n", d.label.c_str(),
+        std::string schedule;
+        if (!d.schedule.empty()) {
+            schedule = " schedule " + std::to_string(d.schedule.size()) + " steps";
+            if (d.scheduleRepeatMs > 0) schedule += ", repeat " + std::to_string(d.scheduleRepeatMs) + " ms";
+        }
+        std::printf("%-12s %s %-6s %-9s tx %-4d rx %-4d LED %-3s \"%s\" \"%s\" %s%s%s\n", d.label.c_str(),
                     MacText(d.mac).c_str(), d.role == Role::Local ? "local" : "remote",
                     d.layout == Layout::Container ? "container" : "older", d.tx, d.rx, d.ledOn ? "on" : "off",
-                    d.model.c_str(), d.name.c_str(), d.version.c_str(), d.extender.present ? " extender" : "");
+                    d.model.c_str(), d.name.c_str(), d.version.c_str(), d.extender.present ? " extender" : "",
+                    schedule.c_str());
     }
 }
 
@@ -189,7 +195,7 @@ Bytes UdpBroadcastFrame(const Mac& fromMac, uint32_t fromIp, const Bytes& payloa
 
 int main(int argc, char** argv)
 {
-    std::string iface, netFile, stateDir;
+    std::string iface, netFile, stateDir, timeScale;
     bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -204,6 +210,8 @@ int main(int argc, char** argv)
             if (!value(&netFile)) return Usage();
         } else if (a == "--state-dir") {
             if (!value(&stateDir)) return Usage();
+        } else if (a == "--time-scale") {
+            if (!value(&timeScale)) return Usage();
         } else if (a == "--verbose" || a == "-v") {
             gVerbose = true;
         } else if (a == "--version") {
@@ -224,6 +232,11 @@ int main(int argc, char** argv)
     if (!LoadDescription(netFile, &spec, &err)) {
         std::fprintf(stderr, "plcsim: %s\n", err.c_str());
         return 1;
+    }
+    if (!timeScale.empty() && !ParseTimeScale(timeScale, &spec.timeScale)) {
+        std::fprintf(stderr, "plcsim: --time-scale takes a number from 0.001 to 1000000, not '%s'\n",
+                     timeScale.c_str());
+        return 2;
     }
     if (check) {
         PrintNetwork(spec);
@@ -268,6 +281,8 @@ int main(int argc, char** argv)
         if (!udp.valid()) std::printf("plcsim: extenders stay silent on IP: %s\n", err.c_str());
     }
     if (gVerbose) PrintNetwork(spec);
+    if (std::any_of(spec.devices.begin(), spec.devices.end(), [](const DeviceSpec& d) { return !d.schedule.empty(); }))
+        std::printf("plcsim: schedules start now and run %g times as fast as real time\n", spec.timeScale);
     std::printf("plcsim: ready on %s, %zu adapters%s\n", iface.c_str(), spec.devices.size(),
                 udp.valid() ? ", extender protocol on UDP 60000" : "");
 
@@ -317,7 +332,8 @@ int main(int argc, char** argv)
                 NetworkSpec fresh;
                 if (LoadDescription(netFile, &fresh, &err)) {
                     const size_t n = net.Reload(fresh);
-                    std::printf("plcsim: reloaded faults, rates and versions of %zu adapters from %s\n", n, netFile.c_str());
+                    std::printf("plcsim: reloaded faults, rates, schedules and versions of %zu adapters from %s\n", n,
+                                netFile.c_str());
                 } else {
                     std::printf("plcsim: reload refused, keeping the running network: %s\n", err.c_str());
                 }

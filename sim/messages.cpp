@@ -93,13 +93,13 @@ bool Network::OnNetworkInfo(Exchange& x)
         x.what = "no network [fault no-station-list]";
         return true;
     }
-    // Stations: every other adapter holding the same NMK and not restarting (one that merely
-    // ignores management messages is still on the powerline).
+    // Stations: every other adapter holding the same NMK, not restarting and not away by its
+    // schedule (one that merely ignores management messages is still on the powerline).
     std::vector<const Adapter*> stations;
     if (me.spec.faults.listSelf) stations.push_back(&me);
     const Adapter* cco = Local();
     for (const Adapter& a : adapters_)
-        if (&a != &me && a.nmk() == me.nmk() && !a.silent(x.now)) stations.push_back(&a);
+        if (&a != &me && a.nmk() == me.nmk() && !Absent(a, x.now)) stations.push_back(&a);
     const size_t cap = v1 ? (kMaxFrame - kNi1Entries) / kNi1EntrySize : (kMaxFrame - kNi0Entries) / kNi0EntrySize;
     if (stations.size() > cap) stations.resize(cap);
     const auto nid = NetworkIdFromKey(me.nmk());
@@ -110,11 +110,13 @@ bool Network::OnNetworkInfo(Exchange& x)
         if (&s == &me) {
             *tx = *rx = 0;
         } else if (s.spec.role == Role::Local) {
-            *tx = me.spec.rx;
-            *rx = me.spec.tx;
+            const ScheduledState mine = RatesAt(me, x.now);
+            *tx = mine.rx;
+            *rx = mine.tx;
         } else {
-            *tx = s.spec.tx;
-            *rx = s.spec.rx;
+            const ScheduledState theirs = RatesAt(s, x.now);
+            *tx = theirs.tx;
+            *rx = theirs.rx;
         }
     };
     std::string list;

@@ -108,9 +108,10 @@ int Adapter::ledProbeStyle() const
 
 // ---- network ----
 
-Network::Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log, LogFn verbose)
-    : spec_(std::move(spec)), store_(std::move(store)), log_(std::move(log)), verbose_(std::move(verbose)),
-      rng_(spec_.seed)
+Network::Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log, LogFn verbose,
+                 TimePoint epoch)
+    : spec_(std::move(spec)), epoch_(epoch), store_(std::move(store)), log_(std::move(log)),
+      verbose_(std::move(verbose)), rng_(spec_.seed)
 {
     handlers_ = {
         {0xA000, {&Network::OnVersion, "version"}},
@@ -170,9 +171,27 @@ size_t Network::Reload(const NetworkSpec& fresh)
         a->spec.deviceId = d.deviceId;
         a->spec.tx = d.tx;
         a->spec.rx = d.rx;
+        a->spec.schedule = d.schedule;
+        a->spec.scheduleRepeatMs = d.scheduleRepeatMs;
         ++n;
     }
     return n;
+}
+
+int64_t Network::SimMs(TimePoint now) const
+{
+    const double real = std::chrono::duration<double, std::milli>(now - epoch_).count();
+    return int64_t(real * spec_.timeScale);
+}
+
+bool Network::Away(const Adapter& a, TimePoint now) const
+{
+    return !a.spec.schedule.empty() && StateAt(a.spec, SimMs(now)).away;
+}
+
+ScheduledState Network::RatesAt(const Adapter& a, TimePoint now) const
+{
+    return StateAt(a.spec, SimMs(now));
 }
 
 Adapter* Network::Find(const Mac& mac)
@@ -308,7 +327,7 @@ void Network::AnswerArp(Reader& r, const Mac& src, TimePoint now, std::vector<Ou
     if (!r.ok() || htype != 1 || ptype != kEtherTypeIpv4 || hlen != 6 || plen != 4 || oper != 1) return;
     const uint32_t target = uint32_t(tpa[0]) << 24 | uint32_t(tpa[1]) << 16 | uint32_t(tpa[2]) << 8 | tpa[3];
     for (Adapter& a : adapters_) {
-        if (!a.ext.present || a.ext.ip != target || !Member(a) || a.silent(now) || a.spec.faults.noAnswer) continue;
+        if (!a.ext.present || a.ext.ip != target || !Member(a) || Absent(a, now) || a.spec.faults.noAnswer) continue;
         Bytes f;
         Writer w(f);
         w.bytes(kOffDest, src);
@@ -339,6 +358,10 @@ void Network::Answer(Adapter& a, const uint8_t* frame, size_t len, const Mac& re
                             " (MMV " + std::to_string(mmv) + ")" + via;
     if (a.silent(now)) {
         verbose_(who + " <- " + req + ": restarting, no answer");
+        return;
+    }
+    if (Away(a, now)) {
+        verbose_(who + " <- " + req + ": away by its schedule, no answer");
         return;
     }
     if (a.spec.faults.noAnswer) {

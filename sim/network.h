@@ -68,17 +68,29 @@ using LogFn = std::function<void(const std::string&)>;
 
 class Network {
 public:
-    // store may be null (no state directory).
-    Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log, LogFn verbose);
+    // store may be null (no state directory). The schedules' simulated time starts at epoch and
+    // runs spec.timeScale times as fast as the time points passed in.
+    Network(NetworkSpec spec, std::unique_ptr<StateStore> store, LogFn log, LogFn verbose,
+            TimePoint epoch = Clock::now());
 
     // Feeds one received Ethernet frame; answers are appended to out.
     void HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::vector<Outgoing>& out);
     // Feeds one UDP datagram received on the extender port.
     void HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std::vector<Outgoing>& out);
 
-    // Takes faults and rates from a fresh reading of the description, for the adapters it still
-    // names by MAC; blocks, keys and LEDs stay as they are. Returns how many adapters it updated.
+    // Takes faults, rates and schedules from a fresh reading of the description, for the adapters
+    // it still names by MAC; blocks, keys, LEDs and the simulated clock stay as they are. Returns
+    // how many adapters it updated.
     size_t Reload(const NetworkSpec& fresh);
+
+    // The schedules' clock: simulated ms since the epoch at this time point.
+    int64_t SimMs(TimePoint now) const;
+    // Away by its schedule: neither listed nor answering.
+    bool Away(const Adapter& a, TimePoint now) const;
+    // Off the powerline for now: restarting or away.
+    bool Absent(const Adapter& a, TimePoint now) const { return a.silent(now) || Away(a, now); }
+    // The raw rates the local adapter sees for this station now (its schedule's, else tx/rx).
+    ScheduledState RatesAt(const Adapter& a, TimePoint now) const;
 
     std::vector<Adapter>& adapters() { return adapters_; }
     const NetworkSpec& spec() const { return spec_; }
@@ -127,6 +139,7 @@ private:
     bool OnKeyTransfer(Exchange& x);
 
     NetworkSpec spec_;
+    TimePoint epoch_;
     std::vector<Adapter> adapters_;
     std::unique_ptr<StateStore> store_;
     LogFn log_, verbose_;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <cstdlib>
@@ -125,6 +126,21 @@ TEST(Plexctl, BadArgumentsExitTwoWithAMessageAndSendNothing)
         {{"wireless-open", MAC, "--address", "10.0.0.5", "--ssid", Times("\xC3\xA9", 17)}, "",
          "the SSID takes 34 bytes in UTF-8; at most 32"},
         {{"set-key", MAC, "--network-password-file"}, "", "option '--network-password-file' needs a value"},
+        // The fast status repeats at a bounded rate, a bounded number of times.
+        {{"status", "--watch", "0"}, "", "--watch takes a number of seconds from 0.5 to 86400"},
+        {{"status", "--watch", "0.4"}, "", "from 0.5 to 86400 (e.g. 5 or 2.5), not '0.4'"},
+        {{"status", "--watch", "86401"}, "", "not '86401'"},
+        {{"status", "--watch", "-5"}, "", "not '-5'"},
+        {{"status", "--watch", "1e3"}, "", "not '1e3'"},
+        {{"status", "--watch", "nan"}, "", "not 'nan'"},
+        {{"status", "--watch", "2."}, "", "not '2.'"},
+        {{"status", "--watch", "99999999999999999999"}, "", "not '99999999999999999999'"},
+        {{"status", "--watch", ""}, "", "not ''"},
+        {{"status", "--watch"}, "", "option '--watch' needs a value"},
+        {{"status", "--count", "3"}, "", "--count is used only with --watch"},
+        {{"status", "--watch", "1", "--count", "0"}, "", "--count takes a number of readings from 1 to 1000000"},
+        {{"status", "--watch", "1", "--count", "99999999999"}, "", "not '99999999999'"},
+        {{"status", "extra"}, "", "expected 0 argument(s), got 1"},
     };
 
     ScriptedServer server;
@@ -361,6 +377,123 @@ TEST_F(PlexctlAgainstScript, ScanJsonOfAnEmptyNetwork)
         EXPECT_EQ(r.out.rfind("{\"count\":0,\"devices\":[],\"error\":\"Plexard (pid ", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("cannot open raw sockets"), std::string::npos) << r.out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+const uint8_t kLocalMac[6] = {0x00, 0xB0, 0x52, 0x10, 0x00, 0x01};
+const uint8_t kDenMac[6] = {0x00, 0xB0, 0x52, 0x10, 0x00, 0x02};
+const uint8_t kAtticMac[6] = {0x00, 0xB0, 0x52, 0x10, 0x00, 0x03};
+
+// A fast-status reply: two stations, one named (with an escape sequence in
+// its name, as a hostile device might report), read at 2026-12-13T13:40:01.123Z.
+std::vector<uint8_t> StatusReply(uint32_t status, uint32_t reason)
+{
+    PipeReplyLinkStatus r{};
+    r.header.status = status;
+    r.table.reason = reason;
+    std::memcpy(r.table.local_mac, kLocalMac, 6);
+    if (status == PIPE_STATUS_OK) {
+        r.table.time_ms = 1797169201123;
+        r.table.default_key = 1;
+        r.table.count = 2;
+        std::memcpy(r.table.stations[0].mac, kDenMac, 6);
+        r.table.stations[0].tei = 2;
+        r.table.stations[0].tx_rate = 200;
+        r.table.stations[0].rx_rate = 100;
+        std::memcpy(r.table.stations[0].name, "Den\x1b[2J", 8);
+        std::memcpy(r.table.stations[1].mac, kAtticMac, 6);
+        r.table.stations[1].tei = 3;
+        r.table.stations[1].tx_rate = 1312;
+        r.table.stations[1].rx_rate = 9;
+    }
+    const auto* p = reinterpret_cast<const uint8_t*>(&r);
+    return std::vector<uint8_t>(p, p + sizeof r);
+}
+
+// Answers every fast status with the reply given, until no request comes for a while.
+void ServeStatus(ScriptedServer& server, std::vector<uint8_t> reply)
+{
+    server.Run([reply](ScriptedServer& s) {
+        for (;;) {
+            platform::UniqueFd fd = s.Accept(700);
+            if (!fd.valid())
+                return;
+            pipe_command request;
+            while (s.Recv(fd.get(), &request, 700))
+                s.Send(fd.get(), reply);
+        }
+    });
+}
+
+TEST(PlexctlStatus, ShowsTheStationsAsATableAndAsJson)
+{
+    ScriptedServer server;
+    ServeStatus(server, StatusReply(PIPE_STATUS_OK, LINK_STATUS_OK));
+    ProgramResult r = RunProgram(PLEXCTL, {"status"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Local adapter 00:B0:52:10:00:01 at 2026-12-13T13:40:01.123Z, network key: default\n"
+              "NAME     MAC                TEI  TX Mbit/s  RX Mbit/s\n"
+              "Den?[2J  00:B0:52:10:00:02  2    200        100\n"
+              "-        00:B0:52:10:00:03  3    1312       9\n");
+    r = RunProgram(PLEXCTL, {"--json", "status"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"time\":\"2026-12-13T13:40:01.123Z\",\"time_ms\":1797169201123,"
+              "\"local_mac\":\"00:B0:52:10:00:01\",\"default_key\":true,\"count\":2,\"stations\":["
+              "{\"mac\":\"00:B0:52:10:00:02\",\"tei\":2,\"name\":\"Den\\u001b[2J\",\"tx_rate\":200,\"rx_rate\":100},"
+              "{\"mac\":\"00:B0:52:10:00:03\",\"tei\":3,\"name\":\"\",\"tx_rate\":1312,\"rx_rate\":9}]}\n");
+    server.Join();
+    for (const pipe_command& request : server.requests())
+        EXPECT_EQ(request.code, PIPE_CMD_LINK_STATUS);
+}
+
+TEST(PlexctlStatus, AFailureSaysWhyAndExitsOne)
+{
+    struct Case {
+        uint32_t reason;
+        const char* text;
+        const char* word;
+    };
+    const Case cases[] = {
+        {LINK_STATUS_NO_SCAN, "no scan has found a local adapter yet (run 'plexctl scan' first)", "no_scan"},
+        {LINK_STATUS_NO_ANSWER, "the local adapter 00:B0:52:10:00:01 did not answer", "no_answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        ScriptedServer server;
+        ServeStatus(server, StatusReply(PIPE_STATUS_FAILED, c.reason));
+        ProgramResult r = RunProgram(PLEXCTL, {"status"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("plexctl: status: ") + c.text + "\n");
+        r = RunProgram(PLEXCTL, {"--json", "status"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, std::string("{\"error\":\"") + c.text + "\",\"reason\":\"" + c.word + "\"}\n");
+        server.Join();
+    }
+}
+
+TEST(PlexctlStatus, WatchRepeatsTheReadingAsManyTimesAsAsked)
+{
+    ScriptedServer server;
+    ServeStatus(server, StatusReply(PIPE_STATUS_OK, LINK_STATUS_OK));
+    ProgramResult r = RunProgram(PLEXCTL, {"--json", "status", "--watch", "0.5", "--count", "3"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    size_t lines = 0;
+    for (size_t at = 0; (at = r.out.find("{\"time\":", at)) != std::string::npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 3u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << "one object per line";
+    r = RunProgram(PLEXCTL, {"status", "--watch", "0.5", "--count", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("network key: default\n"), std::string::npos);
+    EXPECT_NE(r.out.find("9\n\nLocal adapter"), std::string::npos) << "readings apart by a blank line:\n" << r.out;
+    server.Join();
+    EXPECT_EQ(server.requests().size(), 5u);
 }
 
 }  // namespace

@@ -96,6 +96,21 @@ TEST(SimDescription, BadFilesNameTheLine)
         {dev + "role = local\n[device b]\nrole = local\nmac = 00:B0:52:00:10:02\nversion = X\n", 5,
          "more than one local"},
         {dev + "[device b]\nmac = 00:B0:52:00:10:01\nversion = X\n", 4, "used twice"},
+        {dev + "schedule = 10m 40/30\nschedule = 10m away\n", 5, "schedule times must rise"},
+        {dev + "schedule = 10 40/30\n", 4, "not a number with ms, s, m, h or d"},
+        {dev + "schedule = 10w 40/30\n", 4, "not a number with ms, s, m, h or d"},
+        {dev + "schedule = -1s 40/30\n", 4, "not a number with ms, s, m, h or d"},
+        {dev + "schedule = 10m\n", 4, "TIME TX/RX or TIME away"},
+        {dev + "schedule = 10m gone\n", 4, "TIME TX/RX or TIME away"},
+        {dev + "schedule = 10m 40/70000\n", 4, "out of range"},
+        {dev + "schedule-repeat = 0s\n", 4, "not a duration above 0"},
+        {dev + "schedule = 10m 40/30\nschedule-repeat = 10m\n", 1, "after the last schedule step"},
+        {dev + "schedule-repeat = 10m\n", 1, "after the last schedule step"},
+        {dev + "role = local\nschedule = 1s away\n", 1, "the local adapter takes no schedule"},
+        {"[network]\ntime-scale = 0\n", 2, "from 0.001 to 1000000"},
+        {"[network]\ntime-scale = 1e3\n", 2, "from 0.001 to 1000000"},
+        {"[network]\ntime-scale = inf\n", 2, "from 0.001 to 1000000"},
+        {"[network]\ntime-scale = -2\n", 2, "from 0.001 to 1000000"},
     };
     for (const BadCase& c : cases) {
         NetworkSpec net;
@@ -104,6 +119,49 @@ TEST(SimDescription, BadFilesNameTheLine)
         EXPECT_EQ(err.rfind("f.net:" + std::to_string(c.line) + ": ", 0), 0u) << c.text << " -> " << err;
         EXPECT_NE(err.find(c.fragment), std::string::npos) << c.text << " -> " << err;
     }
+}
+
+TEST(SimDescription, SchedulesAndTheirClock)
+{
+    const std::string text = std::string("[network]\ntime-scale = 2.5\n") + kDevice +
+                             "tx = 151\nrx = 120\nschedule = 90s 40/30\nschedule = 2m away\n"
+                             "schedule = 500ms\t7/8\n";
+    NetworkSpec net;
+    std::string err;
+    EXPECT_FALSE(ParseDescription(text, "t", &net, &err)) << "500ms does not come after 2m";
+    ASSERT_TRUE(ParseDescription(text.substr(0, text.rfind("schedule")) + "schedule = 3m 7/8\nschedule-repeat = 1h\n",
+                                 "t", &net, &err))
+        << err;
+    EXPECT_DOUBLE_EQ(net.timeScale, 2.5);
+    const DeviceSpec& d = net.devices[0];
+    ASSERT_EQ(d.schedule.size(), 3u);
+    EXPECT_EQ(d.scheduleRepeatMs, 3600 * 1000);
+    struct Case {
+        int64_t simMs;
+        bool away;
+        int tx, rx;
+    };
+    const Case cases[] = {
+        {0, false, 151, 120},           {89999, false, 151, 120},           {90000, false, 40, 30},
+        {120000, true, 0, 0},           {180000, false, 7, 8},              {3599999, false, 7, 8},
+        {3600000, false, 151, 120},     {3600000 + 120000, true, 0, 0},     {-5, false, 151, 120},
+    };
+    for (const Case& c : cases) {
+        const ScheduledState s = StateAt(d, c.simMs);
+        EXPECT_EQ(s.away, c.away) << c.simMs;
+        if (!c.away) {
+            EXPECT_EQ(s.tx, c.tx) << c.simMs;
+            EXPECT_EQ(s.rx, c.rx) << c.simMs;
+        }
+    }
+    int64_t ms = 0;
+    for (const auto& [text, want] : std::vector<std::pair<std::string, int64_t>>{
+             {"250ms", 250}, {"3s", 3000}, {"2m", 120000}, {"1h", 3600000}, {"14d", 14LL * 86400000}}) {
+        ASSERT_TRUE(ParseDuration(text, &ms)) << text;
+        EXPECT_EQ(ms, want) << text;
+    }
+    for (const char* bad : {"", "s", "1", "1.5s", "1 s", "1sec", "1234567890s"})
+        EXPECT_FALSE(ParseDuration(bad, &ms)) << bad;
 }
 
 TEST(SimDescription, MissingFile)

@@ -276,6 +276,59 @@ TEST_F(SimNetwork, ReloadChangesFaultsAndRatesOnly)
     EXPECT_EQ(A(kOlder).image, img);
 }
 
+// A station's schedule on the simulated clock: 60 simulated seconds per real second here, so
+// each step lies 10 real seconds apart; the time points are passed in, never slept.
+TEST_F(SimNetwork, ScheduledRatesFallRecoverAndAStationGoesAwayAndReturns)
+{
+    std::string text = kNet;
+    text.replace(text.find("restart-ms = 2000"), 17, "restart-ms = 2000\ntime-scale = 60");
+    text.replace(text.find("rx = 120"), 8,
+                 "rx = 120\nschedule = 10m 40/30\nschedule = 20m away\nschedule = 30m 151/120\nschedule-repeat = 40m");
+    NetworkSpec spec;
+    std::string err;
+    ASSERT_TRUE(ParseDescription(text, "t", &spec, &err)) << err;
+    net = std::make_unique<Network>(spec, nullptr, [](const std::string&) {}, [](const std::string&) {}, t0);
+    struct Case {
+        std::chrono::milliseconds real;
+        bool listed;
+        int tx, rx;
+    };
+    const Case cases[] = {
+        {0ms, true, 151, 120},       {9999ms, true, 151, 120},  {10s, true, 40, 30},   {19999ms, true, 40, 30},
+        {20s, false, 0, 0},          {29999ms, false, 0, 0},    {30s, true, 151, 120}, {40s, true, 151, 120},
+        {50s, true, 40, 30},         {60s, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.real.count()) + " ms");
+        const TimePoint at = t0 + c.real;
+        for (const uint8_t mmv : {0, 1}) {
+            const Bytes list = One(Request(kLocal, mmv ? 0xA138 : 0xA038, {}, mmv), at);
+            Reader r(list.data(), list.size());
+            const size_t count = mmv ? 54 : 38, first = mmv ? 60 : 39;
+            ASSERT_EQ(list[count], c.listed ? 2 : 1) << "MMV " << int(mmv);
+            if (!c.listed) {
+                EXPECT_EQ(r.mac(first), kContainer);
+                continue;
+            }
+            EXPECT_EQ(r.mac(first), kOlder);
+            EXPECT_EQ(mmv ? r.u16le(first + 16) : list[first + 13], c.tx);
+            EXPECT_EQ(mmv ? r.u16le(first + 20) : list[first + 14], c.rx);
+        }
+        // Away, it answers nothing; present, it sees the local adapter's rates mirrored.
+        const auto own = Send(Request(kOlder, 0xA038), at);
+        ASSERT_EQ(own.size(), c.listed ? 1u : 0u);
+        if (c.listed) {
+            EXPECT_EQ(own[0].bytes[39 + 13], c.rx);
+            EXPECT_EQ(own[0].bytes[39 + 14], c.tx);
+        }
+    }
+    // A reload takes new schedules on the clock that runs.
+    text.replace(text.find("schedule = 10m 40/30"), 20, "schedule = 10m 9/9");
+    ASSERT_TRUE(ParseDescription(text, "t", &spec, &err)) << err;
+    net->Reload(spec);
+    EXPECT_EQ(One(Request(kLocal, 0xA038), t0 + 50s)[39 + 13], 9);
+}
+
 TEST_F(SimNetwork, ReadsAndLedProbes)
 {
     // Older layout through the read-module message.
