@@ -29,6 +29,7 @@ fi
 
 targets="Plexard plcsim pipe_roundtrip_bench plexard_idle_bench engine_discovery_bench pipe_stability_bench"
 [ -f bench/scan/CMakeLists.txt ] && targets="$targets scan_bench"
+[ -f bench/status/CMakeLists.txt ] && targets="$targets link_status_bench"
 GUI=${RUN_ALL_GUI:-1}
 [ "$GUI" = 1 ] && targets="$targets Lineview lineview_bench"
 if [ ! -f "$BUILD/build.ninja" ] && [ ! -f "$BUILD/Makefile" ]; then
@@ -63,6 +64,7 @@ run roundtrip ip netns exec "$ns" "$bench/pipe_roundtrip_bench" --benchmark_filt
 run idle ip netns exec "$ns" "$bench/plexard_idle_bench" 10
 run discovery "$bench/engine_discovery_bench" "$ROUNDS"
 [ -x "$bench/scan_bench" ] && run scan "$bench/scan_bench"
+[ -x "$bench/link_status_bench" ] && run status "$bench/link_status_bench"
 [ "$GUI" = 1 ] && run gui "$bench/lineview_bench"
 run stability ip netns exec "$ns" "$bench/pipe_stability_bench"
 if [ "$SCANS" -gt 0 ]; then
@@ -162,6 +164,31 @@ if [ -f "$logs/scan" ]; then
                 "$(le "$hwm" 20479)"
         else
             broken scan "scan, $net" scan "floor x1.05 + 50 ms"
+        fi
+    done
+fi
+
+# The fast status through Plexard: wall time against its floor (the same station-list exchange
+# from a raw socket of the benchmark's own, alternating with the readings), and Plexard's CPU.
+if [ -f "$logs/status" ]; then
+    for net in demo sixteen; do
+        line=$(grep -E "^$net +status wall" "$logs/status" | head -n 1)
+        cline=$(grep -E "^$net +status CPU" "$logs/status" | head -n 1)
+        if [ -n "$line" ] && [ -n "$cline" ]; then
+            w=$(sed -nE 's/.*wall median ([0-9.]+) ms.*/\1/p' <<<"$line")
+            f=$(sed -nE 's/.*floor median ([0-9.]+) ms.*/\1/p' <<<"$line")
+            st=$(sed -nE 's/.*readings of ([0-9]+) stations.*/\1/p' <<<"$line")
+            failed=$(sed -nE 's/.*, ([0-9]+) failed.*/\1/p' <<<"$line")
+            over=$(awk -v a="$w" -v b="$f" 'BEGIN { printf "%.3f", a - b }')
+            result=$(le "$over" 2)
+            [ "$failed" = 0 ] || result=FAIL
+            row status "fast status, $net ($st stations)" "$w ms" "floor $f ms" "$(ratio "$w" "$f")" \
+                "<= floor + 2 ms" "$result"
+            us=$(sed -nE 's/.*CPU ([0-9.]+) us per reading.*/\1/p' <<<"$cline")
+            pct=$(sed -nE 's/.*= ([0-9.]+) % of its wall.*/\1/p' <<<"$cline")
+            row status "fast status CPU, $net" "$us us/reading" "wall" "$pct %" "(reported)" info
+        else
+            broken status "fast status, $net" status "<= floor + 2 ms"
         fi
     done
 fi
