@@ -19,10 +19,8 @@ uint16_t RateField(uint32_t raw, bool version1)
     return static_cast<uint16_t>(std::min<uint64_t>(mbps, UINT16_MAX));
 }
 
-int64_t EpochMs(int64_t kernelNs)
+int64_t EpochMsNow()
 {
-    if (kernelNs > 0)
-        return kernelNs / 1000000;
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -51,7 +49,7 @@ bool ReadLinkStatus(LinkStatusTable& out)
                                                                       : LINK_STATUS_NO_ANSWER;
         return false;
     }
-    out.time_ms = EpochMs(read.answeredAtNs);
+    out.time_ms = EpochMsNow();   // the answer has just been taken
     for (size_t i = 0; i < read.count; ++i) {
         const engine::ListedStation& l = listed[i];
         // As the scan takes a list: never the local device itself, nor a MAC no station can have.

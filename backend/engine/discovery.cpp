@@ -306,7 +306,6 @@ StationRead ReadStationsNow(ListedStation* out, size_t capacity)
             continue;
         if (!ParseStationEntries(c.frame, c.frameLength, r.version1, out, capacity, &r.count))
             continue;
-        r.answeredAtNs = LastReceiveTimestampNs();
         r.result = StationRead::Ok;
         return r;
     }

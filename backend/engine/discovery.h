@@ -94,7 +94,6 @@ struct StationRead {
     enum Result { Ok, NoAnswer, NoRawAccess } result = NoAnswer;
     bool version1 = false;
     size_t count = 0;                 // entries filled, as the frame lists them
-    int64_t answeredAtNs = 0;         // kernel receive time of the answer; 0 when unknown
 };
 StationRead ReadStationsNow(ListedStation* out, size_t capacity);
 bool StationInLatestList(const uint8_t mac[6]);
