@@ -171,7 +171,7 @@ fi
 # The fast status through Plexard: wall time against its floor (the same station-list exchange
 # from a raw socket of the benchmark's own, alternating with the readings), and Plexard's CPU.
 if [ -f "$logs/status" ]; then
-    for net in demo sixteen; do
+    for net in demo sixteen full; do
         line=$(grep -E "^$net +status wall" "$logs/status" | head -n 1)
         cline=$(grep -E "^$net +status CPU" "$logs/status" | head -n 1)
         if [ -n "$line" ] && [ -n "$cline" ]; then

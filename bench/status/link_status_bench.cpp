@@ -3,7 +3,7 @@
 // floor, and Plexard's CPU per reading.
 //
 //   sudo build/bench/link_status_bench            # both networks
-//   sudo build/bench/link_status_bench demo       # one of them (demo, sixteen)
+//   sudo build/bench/link_status_bench demo       # one of them (demo, sixteen, full)
 //
 // After one scan (so that Plexard knows the local adapter), readings alternate
 // with floor exchanges, ROUNDS of each:
@@ -51,7 +51,8 @@ struct Network {
 
 const Network kNetworks[] = {
     {"demo", "sim/networks/demo.net", 5},
-    {"sixteen", "bench/scan/sixteen.net", 15},
+    {"sixteen", "bench/scan/sixteen.net", 15},   // sixteen adapters: a full device table
+    {"full", "sim/networks/full.net", 18},        // more stations than a device table holds
 };
 
 using Clock = std::chrono::steady_clock;
