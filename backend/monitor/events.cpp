@@ -108,9 +108,13 @@ std::vector<Event> EventDeriver::feed(const Reading& r)
                                   "), RX " + std::to_string(s.rx) + " Mbit/s (median " + std::to_string(medRx) + ")";
         if (!link.state.low && link.lowRun >= LOW_RUN) {
             link.state.low = true;
+            link.state.lowTxMedian = medTx;
+            link.state.lowRxMedian = medRx;
             low.push_back(make(EVENT_RATE_LOW, "link to " + label + " below half its 24-hour median for " +
                                                    std::to_string(LOW_RUN) + " samples: " + rates));
-        } else if (link.state.low && !below) {
+        } else if (link.state.low && 2 * s.tx >= link.state.lowTxMedian && 2 * s.rx >= link.state.lowRxMedian) {
+            // Judged against the medians of the drop: a long drop that became
+            // the new median has not recovered.
             link.state.low = false;
             recovered.push_back(make(EVENT_RATE_RECOVERED, "link to " + label + " recovered: " + rates));
         }

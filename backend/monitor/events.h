@@ -39,6 +39,9 @@ struct StationState {
     std::string name;
     bool present = false;
     bool low = false;
+    // While low: the medians the drop was judged against; the link has
+    // recovered when both directions are back at half of them or more.
+    int lowTxMedian = 0, lowRxMedian = 0;
 };
 
 class EventDeriver {

@@ -34,7 +34,8 @@ const char* const MIGRATIONS[] = {
     " rx_min INTEGER NOT NULL, rx_avg REAL NOT NULL, rx_max INTEGER NOT NULL,"
     " PRIMARY KEY(mac, hour_ms)) WITHOUT ROWID;"
     "CREATE TABLE stations(mac INTEGER PRIMARY KEY, name TEXT NOT NULL, first_ms INTEGER NOT NULL,"
-    " last_ms INTEGER NOT NULL, present INTEGER NOT NULL, low INTEGER NOT NULL);"
+    " last_ms INTEGER NOT NULL, present INTEGER NOT NULL, low INTEGER NOT NULL,"
+    " low_tx_median INTEGER NOT NULL, low_rx_median INTEGER NOT NULL);"
     "CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, time_ms INTEGER NOT NULL, kind TEXT NOT NULL,"
     " mac INTEGER NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, tx INTEGER, rx INTEGER,"
     " tx_median INTEGER, rx_median INTEGER);"
@@ -165,7 +166,7 @@ bool HistoryStore::openFile()
         if (!q.step() || q.text(0) != "wal")
             return false;
     }
-    if (!exec("PRAGMA synchronous = NORMAL"))
+    if (!exec(options_.syncToDisk ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF"))
         return false;
     {
         Stmt q(db_, "PRAGMA quick_check");
@@ -202,13 +203,15 @@ bool HistoryStore::migrate()
 bool HistoryStore::restore()
 {
     deriver_ = EventDeriver();
-    Stmt stations(db_, "SELECT mac, name, present, low FROM stations");
+    Stmt stations(db_, "SELECT mac, name, present, low, low_tx_median, low_rx_median FROM stations");
     while (stations.step()) {
         StationState s;
         s.mac = static_cast<uint64_t>(stations.integer(0));
         s.name = stations.text(1);
         s.present = stations.integer(2) != 0;
         s.low = stations.integer(3) != 0;
+        s.lowTxMedian = static_cast<int>(stations.integer(4));
+        s.lowRxMedian = static_cast<int>(stations.integer(5));
         deriver_.restoreStation(s);
     }
     if (!stations.ok())
@@ -286,13 +289,16 @@ bool HistoryStore::write(const Reading& r, std::vector<Event>* events)
         e.id = sqlite3_last_insert_rowid(db_);
     }
     Stmt station(db_,
-                 "INSERT INTO stations(mac, name, first_ms, last_ms, present, low) VALUES(?1, ?2, ?3, ?3, ?4, ?5)"
-                 " ON CONFLICT(mac) DO UPDATE SET name = ?2, present = ?4, low = ?5,"
+                 "INSERT INTO stations(mac, name, first_ms, last_ms, present, low, low_tx_median, low_rx_median)"
+                 " VALUES(?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7)"
+                 " ON CONFLICT(mac) DO UPDATE SET name = ?2, present = ?4, low = ?5, low_tx_median = ?6,"
+                 " low_rx_median = ?7,"
                  " last_ms = CASE WHEN ?4 THEN ?3 ELSE last_ms END");
     for (const StationState& s : deriver_.stations()) {
         station.reset();
         if (!station.bind(1, static_cast<int64_t>(s.mac)).bind(2, s.name).bind(3, r.timeMs)
-                 .bind(4, s.present ? 1 : 0).bind(5, s.low ? 1 : 0).run())
+                 .bind(4, s.present ? 1 : 0).bind(5, s.low ? 1 : 0).bind(6, s.lowTxMedian)
+                 .bind(7, s.lowRxMedian).run())
             return false;
     }
     return maintain(r.timeMs);

@@ -30,6 +30,7 @@ struct StoreOptions {
     int64_t rawKeepMs = 14LL * 24 * 3600 * 1000;    // raw samples
     int64_t hourlyKeepMs = 730LL * 24 * 3600 * 1000; // hourly summaries, events, stations gone
     int64_t maxEvents = 100000;                     // newest kept beyond that
+    bool syncToDisk = true;                         // off only where a test writes a year of samples
 };
 
 class HistoryStore {
