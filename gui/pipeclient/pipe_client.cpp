@@ -586,3 +586,18 @@ uint8_t LedModeFor(bool on, uint8_t chipClass)
         mode += 4;
     return mode;
 }
+
+bool bPipeGetLinkStatus(LinkStatusTable* table)
+{
+    PipeReplyLinkStatus reply;
+    if (!Exchange(NewRequest(PIPE_CMD_LINK_STATUS), &reply, sizeof reply)) {
+        if (PipeLastOutcome() == PipeOutcome::Failed)
+            table->reason = reply.table.reason;
+        return false;
+    }
+    std::memcpy(table, &reply.table, sizeof *table);
+    // A count beyond the table is the sender's fault; no slot past it is read.
+    if (table->count > PIPE_MAX_LINK_STATIONS)
+        table->count = PIPE_MAX_LINK_STATIONS;
+    return true;
+}

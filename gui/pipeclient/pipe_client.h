@@ -120,3 +120,8 @@ bool bPipeMakeWep128Key(const char* passphrase, char key[120]);
 
 // The LED mode of command 9: on/off plus 2 for chip classes 1 and 32, plus 4 for class 2.
 uint8_t LedModeFor(bool on, uint8_t chipClass);
+
+// The fast status (PIPE_CMD_LINK_STATUS): the local adapter's stations now.
+// When the backend answers with failure, only table->reason is written (why:
+// no scan yet, no answer, no raw access).
+bool bPipeGetLinkStatus(LinkStatusTable* table);
