@@ -28,7 +28,6 @@ const char* const MIGRATIONS[] = {
     " default_key INTEGER NOT NULL, stations INTEGER NOT NULL);"
     "CREATE TABLE samples(mac INTEGER NOT NULL, time_ms INTEGER NOT NULL, tei INTEGER NOT NULL,"
     " tx INTEGER NOT NULL, rx INTEGER NOT NULL, PRIMARY KEY(mac, time_ms)) WITHOUT ROWID;"
-    "CREATE INDEX samples_time ON samples(time_ms);"
     "CREATE TABLE hourly(mac INTEGER NOT NULL, hour_ms INTEGER NOT NULL, samples INTEGER NOT NULL,"
     " tx_min INTEGER NOT NULL, tx_avg REAL NOT NULL, tx_max INTEGER NOT NULL,"
     " rx_min INTEGER NOT NULL, rx_avg REAL NOT NULL, rx_max INTEGER NOT NULL,"

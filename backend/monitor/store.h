@@ -82,6 +82,17 @@ private:
     int period_ = 0;
 };
 
+// The most the file grows to, in bytes, for a period and a number of
+// stations (measured: about 16 bytes per reading, 26 per station sample, 40
+// per station hour): (30 / period) x (0.7 + 1.2 x stations) MB of raw samples
+// for 14 days, 0.8 MB per station of hourly summaries for two years, and at
+// most 25 MB of events. README states it; a test holds a year to it.
+inline int64_t HistorySizeBound(int periodS, int stations)
+{
+    const double mb = 30.0 / periodS * (0.7 + 1.2 * stations) + 0.8 * stations + 25.0;
+    return static_cast<int64_t>(mb * 1e6);
+}
+
 // A fault's words for people: "is corrupt", "is locked by another program"...
 std::string FaultText(int sqliteCode);
 

@@ -52,6 +52,17 @@ int64_t Count(const std::string& path, const char* table)
     return n;
 }
 
+// The file's size with everything in its journal moved into it.
+int64_t CheckpointedSize(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    const int rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(rc, SQLITE_OK);
+    return FileSize(path);
+}
+
 std::vector<Event> Events(const std::string& path)
 {
     HistoryReader reader;
@@ -165,10 +176,9 @@ TEST(HistoryStore, RawSamplesLastFourteenDaysThenHourlySummaries)
     EXPECT_EQ(rows.size(), 6u);
 }
 
-// The bound README states: per station about 1.6 MB of raw samples at a 30 s
-// period (scaling with 30/period) and 0.8 MB of hourly summaries for two
-// years, plus up to 100 000 events. A year at a 15-minute period with four
-// stations must stay within it and stop growing in raw samples after 14 days.
+// The bound README states (HistorySizeBound). A year at a 15-minute period
+// with four stations stays within it, and after the first month only the
+// hourly summaries grow.
 TEST(HistoryStore, AYearInFakeTimeStaysWithinTheStatedBound)
 {
     ScratchDir dir;
@@ -189,19 +199,21 @@ TEST(HistoryStore, AYearInFakeTimeStaysWithinTheStatedBound)
             ASSERT_TRUE(store.append(MakeReading(
                 t, {{A, tx, 140}, {B, 90, 80}, {0x00B052000004ULL, 60, 60}, {0x00B052000005ULL, 30, 30}})));
             if (t - T0 == 30 * DAY)
-                sizeAtMonth = FileSize(path) + FileSize(path + "-wal");
+                sizeAtMonth = CheckpointedSize(path);
         }
     }
-    const int64_t size = FileSize(path);
-    const double perStationMb = 1.6 * 30 / periodS + 0.8;
-    const double boundBytes = (stations * perStationMb + 0.5) * 1e6;
+    const int64_t size = CheckpointedSize(path);
     RecordProperty("bytes_after_a_year", std::to_string(size));
-    EXPECT_LT(size, boundBytes) << size;
+    // The events' share of the bound (25 MB) is far above what a year of
+    // these writes; held to the rest of it, with 0.5 MB for them.
+    const int64_t bound = HistorySizeBound(periodS, stations) - 25000000 + 500000;
+    EXPECT_LT(size, bound) << size;
     EXPECT_LE(Count(path, "samples"), stations * (14 * 86400 / periodS + 3600 / periodS));
     EXPECT_LE(Count(path, "hourly"), stations * 365 * 24);
-    // After the first month only the hourly summaries grow: 11 months of them.
+    // After the first month only the hourly summaries grow: 11 months of them, 40 bytes each.
     const double hourlyGrowth = stations * 335 * 24 * 40.0;
-    EXPECT_LT(size - sizeAtMonth, hourlyGrowth * 1.5 + 200000) << size << " vs " << sizeAtMonth;
+    EXPECT_LT(size - sizeAtMonth, hourlyGrowth * 1.25) << size << " vs " << sizeAtMonth;
+    EXPECT_GT(size - sizeAtMonth, hourlyGrowth * 0.5) << size << " vs " << sizeAtMonth;
     EXPECT_TRUE(messages.lines.empty());
 }
 
