@@ -214,7 +214,10 @@ int main(int argc, char** argv)
             linkMonitor = std::make_unique<monitor::Monitor>(
                 monitor::StoreOptions{dbPath}, monitorChoice.periodS,
                 [](const std::string& line) { std::fprintf(stderr, "Plexard: %s\n", line.c_str()); });
-            sampleTimer.setInterval(monitorChoice.periodS * 1000);
+            // PLEXARD_MONITOR_PERIOD_MS: a test seam, so that tests see samples in
+            // milliseconds; below 10 ms it would be a busy loop.
+            const int periodMs = EnvMs("PLEXARD_MONITOR_PERIOD_MS", monitorChoice.periodS * 1000, 3600000);
+            sampleTimer.setInterval(periodMs >= 10 ? periodMs : monitorChoice.periodS * 1000);
             QObject::connect(&sampleTimer, &QTimer::timeout, &app,
                              [&] { linkMonitor->sample(SampleLinkStatus, WallMs); });
             sampleTimer.start();

@@ -149,4 +149,10 @@ int64_t HistoryReader::lastReadingMs()
     return q.step() && !q.isNull(0) ? q.integer(0) : 0;
 }
 
+int64_t HistoryReader::readings()
+{
+    Stmt q(db_, "SELECT COUNT(*) FROM readings");
+    return q.step() ? q.integer(0) : 0;
+}
+
 }  // namespace monitor

@@ -51,6 +51,8 @@ public:
     // last reading (0 when none).
     int periodS();
     int64_t lastReadingMs();
+    // Readings stored (each sample, whether it reached the adapter or not).
+    int64_t readings();
 
 private:
     bool fail(std::string* error);
