@@ -222,6 +222,9 @@ int RunMonitor(const ParsedArgs& args)
         }
         return Fail("monitor", "the setting is off (a Plexard samples no more from its next start), but " + problem);
     }
+    // A unit that already ran read the old period: it starts again with the new one.
+    if (action == "on" && before.enabled && before.periodS != config.periodS)
+        Systemctl({"try-restart", MONITOR_UNIT});
     if (action == "on") {
         Out("Monitoring on: " + std::string(MONITOR_UNIT) + " samples every " + std::to_string(config.periodS) +
             " s into " + monitor::HistoryDbPath(true, &error) + "\n");

@@ -265,6 +265,8 @@ TEST_F(MonitorWorld, MonitorOnAndOffGoThroughSystemdOrSayWhyNot)
     EXPECT_TRUE(Has(r.out, "plexard.service enabled, active")) << r.out;
     EXPECT_TRUE(Has(r.out, "Period:      10 s")) << r.out;
     EXPECT_TRUE(Has(r.out, state() + "/history.sqlite (")) << r.out;
+    r = RunProgram(PLEXCTL, {"monitor", "on", "--period", "20"});   // a new period restarts the unit
+    EXPECT_EQ(r.exitCode, 0) << r.err;
     r = RunProgram(PLEXCTL, {"monitor", "off"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ::setenv("PATH", oldPath.c_str(), 1);
@@ -273,6 +275,7 @@ TEST_F(MonitorWorld, MonitorOnAndOffGoThroughSystemdOrSayWhyNot)
     std::ifstream calls(log);
     std::string text((std::istreambuf_iterator<char>(calls)), {});
     EXPECT_TRUE(Has(text, "--user enable --now plexard.service\n")) << text;
+    EXPECT_TRUE(Has(text, "--user try-restart plexard.service\n")) << text;
     EXPECT_TRUE(Has(text, "--user disable --now plexard.service\n")) << text;
 }
 
