@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* v : {"LINEVIEW_STATE_DIR", "LINEVIEW_CONFIG_DIR", "PLEXARD_RUNTIME_DIR", "PATH_BEFORE"})
+        for (const char* v : {"LINEVIEW_STATE_DIR", "LINEVIEW_CONFIG_DIR", "PLEXARD_RUNTIME_DIR"})
             ::unsetenv(v);
     }
     std::string state() const { return dir_.path() + "/state"; }

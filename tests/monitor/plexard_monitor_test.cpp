@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sched.h>
 #include <sys/wait.h>
 #include <thread>
@@ -76,6 +77,32 @@ TEST_F(PlexardMonitor, TheSettingTurnsSamplingOnBesideServingAndTheHistoryOutliv
     ASSERT_TRUE(reader.stations(&stations, &error));
     EXPECT_TRUE(stations.empty());
     EXPECT_EQ(reader.periodS(), 30);
+}
+
+TEST_F(PlexardMonitor, ACorruptHistoryIsSaidOnceOnStandardErrorSetAsideAndServingGoesOn)
+{
+    const std::string garbage(8192, 'x');
+    std::ofstream(db()) << garbage;
+    PlexardProcess plexard(dir_.path() + "/run", dir_.path(), env(true));
+    platform::UniqueFd fd = plexard.connect();
+    ASSERT_TRUE(fd.valid()) << plexard.errors();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Readings() < 2 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(Readings(), 2) << plexard.errors();
+    ExpectMarkerIsNext(fd.get(), "after the fault");
+    plexard.signal(SIGTERM);
+    plexard.waitExit(10000);
+    const std::string errors = plexard.errors();
+    const std::string said = "Plexard: the history database " + db() + " is corrupt";
+    const size_t at = errors.find(said);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find("is corrupt", at + said.size()), std::string::npos) << errors;   // said once
+    const size_t aside = errors.find("set aside as ", at);
+    ASSERT_NE(aside, std::string::npos) << errors;
+    const std::string asidePath = errors.substr(aside + 13, errors.find(' ', aside + 13) - aside - 13);
+    std::ifstream kept(asidePath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage) << asidePath;
 }
 
 TEST_F(PlexardMonitor, WithoutTheSettingOrTheFlagNothingIsSampled)
