@@ -265,6 +265,9 @@ TEST_F(MonitorWorld, MonitorOnAndOffGoThroughSystemdOrSayWhyNot)
     EXPECT_TRUE(Has(r.out, "plexard.service enabled, active")) << r.out;
     EXPECT_TRUE(Has(r.out, "Period:      10 s")) << r.out;
     EXPECT_TRUE(Has(r.out, state() + "/history.sqlite (")) << r.out;
+    r = RunProgram(PLEXCTL, {"--json", "monitor", "status"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "{\"enabled\":true,\"sampling\":false,\"period_s\":10,\"unit\":\"enabled, active\"")) << r.out;
     r = RunProgram(PLEXCTL, {"monitor", "on", "--period", "20"});   // a new period restarts the unit
     EXPECT_EQ(r.exitCode, 0) << r.err;
     r = RunProgram(PLEXCTL, {"monitor", "off"});
