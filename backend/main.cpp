@@ -1,9 +1,13 @@
 // Plexard: the backend service. One instance per user; serves the newest
 // client of the local socket until SIGTERM or SIGINT.
 #include "handlers.h"
+#include "link_status.h"
+#include "scan.h"
 #include "server.h"
 
 #include "backend/engine/clock.h"
+#include "backend/monitor/monitor.h"
+#include "backend/monitor/paths.h"
 #include "backend/engine/engine.h"
 #include "backend/wireless/soap_transport.h"
 #include "platform/instance_lock.h"
@@ -13,7 +17,10 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +69,59 @@ private:
     int64_t capMs_;
 };
 
+// Whether this Plexard samples the link status, and how often: on with
+// --monitor (the systemd user unit passes it) or with the user's setting
+// (plexctl monitor on); LINEVIEW_MONITOR_PERIOD overrides the period.
+struct MonitorChoice {
+    bool on = false;
+    int periodS = monitor::DEFAULT_PERIOD_S;
+};
+
+bool ChooseMonitoring(bool flag, MonitorChoice* choice, std::string* error)
+{
+    std::string pathError;
+    const std::string configPath = monitor::MonitorConfigPath(false, &pathError);
+    monitor::MonitorConfig config;
+    if (!configPath.empty() && !monitor::ReadMonitorConfig(configPath, &config, error))
+        return false;
+    choice->on = flag || config.enabled;
+    choice->periodS = config.periodS;
+    if (const char* period = std::getenv("LINEVIEW_MONITOR_PERIOD"); period != nullptr) {
+        if (!monitor::ParsePeriod(period, &choice->periodS, error)) {
+            *error = "LINEVIEW_MONITOR_PERIOD: " + *error;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The monitor's sample: the fast status. With no local adapter yet (nobody
+// has scanned since Plexard started, as under the user unit) it scans first,
+// at most once in ten minutes, so that a Plexard with no window still finds
+// its adapter. Runs on the main thread, between pipe requests.
+bool SampleLinkStatus(LinkStatusTable& table)
+{
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastScan{};
+    static bool scanned = false;
+    if (ReadLinkStatus(table) || table.reason != LINK_STATUS_NO_SCAN)
+        return table.reason == LINK_STATUS_OK;
+    const Clock::time_point now = Clock::now();
+    if (scanned && now - lastScan < std::chrono::minutes(10))
+        return false;
+    scanned = true;
+    lastScan = now;
+    static DeviceTable reply;
+    scan::ScanDevices(&reply);
+    return ReadLinkStatus(table);
+}
+
+int64_t WallMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +130,9 @@ int main(int argc, char** argv)
         std::printf("Plexard %s\n", PLEX_VERSION);
         return 0;
     }
+    bool monitorFlag = false;
+    for (int i = 1; i < argc; ++i)
+        monitorFlag = monitorFlag || std::strcmp(argv[i], "--monitor") == 0;
     // The lock comes first: a second backend leaves at once, touching nothing.
     std::string error;
     const std::string lockPath = platform::BackendLockPath(&error);
@@ -82,6 +145,12 @@ int main(int argc, char** argv)
     case platform::LockResult::Acquired:
         break;
     case platform::LockResult::HeldElsewhere:
+        // The user unit's Plexard waits for the one Lineview or plexctl started
+        // to end: a failure exit lets systemd try again later.
+        if (monitorFlag) {
+            std::fprintf(stderr, "Plexard: another Plexard serves this user; monitoring starts when it ends\n");
+            return 75;
+        }
         return 0;
     case platform::LockResult::Error:
         std::fprintf(stderr, "Plexard: cannot take the instance lock: %s\n", error.c_str());
@@ -129,7 +198,36 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The history: a timer on this thread takes each sample between requests
+    // (so it waits its turn behind a scan or a write); the database work runs
+    // on the monitor's writer thread. Off, nothing of it exists.
+    MonitorChoice monitorChoice;
+    if (!ChooseMonitoring(monitorFlag, &monitorChoice, &error))
+        std::fprintf(stderr, "Plexard: monitoring stays off: %s\n", error.c_str());
+    std::unique_ptr<monitor::Monitor> linkMonitor;
+    QTimer sampleTimer;
+    if (monitorChoice.on) {
+        const std::string dbPath = monitor::HistoryDbPath(true, &error);
+        if (dbPath.empty()) {
+            std::fprintf(stderr, "Plexard: history is off: the state folder is unusable: %s\n", error.c_str());
+        } else {
+            linkMonitor = std::make_unique<monitor::Monitor>(
+                monitor::StoreOptions{dbPath}, monitorChoice.periodS,
+                [](const std::string& line) { std::fprintf(stderr, "Plexard: %s\n", line.c_str()); });
+            // PLEXARD_MONITOR_PERIOD_MS: a test seam, so that tests see samples in
+            // milliseconds; below 10 ms it would be a busy loop.
+            const int periodMs = EnvMs("PLEXARD_MONITOR_PERIOD_MS", monitorChoice.periodS * 1000, 3600000);
+            sampleTimer.setInterval(periodMs >= 10 ? periodMs : monitorChoice.periodS * 1000);
+            QObject::connect(&sampleTimer, &QTimer::timeout, &app,
+                             [&] { linkMonitor->sample(SampleLinkStatus, WallMs); });
+            sampleTimer.start();
+            std::fprintf(stderr, "Plexard: monitoring every %d s into %s\n", monitorChoice.periodS, dbPath.c_str());
+        }
+    }
+
     const int rc = app.exec();
+    sampleTimer.stop();
+    linkMonitor.reset();   // what is queued is written first
     server.close();
     // Removed while the lock is still held, so no newer backend's socket is hit.
     std::error_code ignored;

@@ -125,6 +125,15 @@ for state in "client connected" "client gone"; do
         broken pipe "idle wake-ups, $state" idle "no growth"
     fi
 done
+# Monitoring on: one wake-up of the timer and one of the writer thread per sample, nothing between.
+line=$(grep "idle, monitoring every 5 s:" "$logs/idle" | head -n 1)
+n=$(sed -nE 's/.* ([0-9]+) per sample: .*/\1/p' <<<"$line")
+if [ -n "$n" ]; then
+    row pipe "idle wake-ups, monitoring every 5 s" "$n per sample" "2 (timer, writer)" "-" "at most 2 per sample" \
+        "$([ "$n" -le 2 ] && echo pass || echo FAIL)"
+else
+    broken pipe "idle wake-ups, monitoring every 5 s" idle "at most 2 per sample"
+fi
 
 # Discovery: wall time against the floor of the engine's own pauses.
 for n in 1 15; do

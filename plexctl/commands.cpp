@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "backend_link.h"
+#include "monitor_commands.h"
 #include "common/mac_text.h"
 #include "common/text_rules.h"
 #include "link_status_view.h"
@@ -825,8 +826,9 @@ const std::vector<Command>& Commands()
 
 const Command* FindCommand(const std::string& name)
 {
-    for (const Command& c : Commands())
-        if (name == c.name)
-            return &c;
+    for (const std::vector<Command>* list : {&Commands(), &MonitorCommands()})
+        for (const Command& c : *list)
+            if (name == c.name)
+                return &c;
     return nullptr;
 }

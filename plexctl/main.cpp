@@ -1,5 +1,6 @@
 // plexctl: the command-line client of Plexard, for scripts and headless machines.
 #include "commands.h"
+#include "monitor_commands.h"
 #include "pipe_client.h"
 #include "plex_version.h"
 
@@ -16,11 +17,12 @@ void PrintOverview(FILE* to)
         "Manages powerline adapters through the Plexard backend, which is started\n"
         "from beside plexctl when none is running.\n\n"
         "Commands:\n";
-    for (const Command& c : Commands()) {
-        std::string name = std::string("  ") + c.name;
-        name.resize(18, ' ');
-        text += name + c.summary + "\n";
-    }
+    for (const std::vector<Command>* list : {&Commands(), &MonitorCommands()})
+        for (const Command& c : *list) {
+            std::string name = std::string("  ") + c.name;
+            name.resize(18, ' ');
+            text += name + c.summary + "\n";
+        }
     text +=
         "\nOptions:\n"
         "  --json         machine-readable output, for commands whose reply carries data\n"

@@ -13,4 +13,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   iproute2 tshark tcpdump procps util-linux libcap2-bin \
   miniupnpd-nftables nftables \
   dpkg-dev file lintian strace \
+  libsqlite3-dev sqlite3 prometheus \
   >/dev/null

@@ -43,7 +43,7 @@ say "built $(basename "$deb")"
 version=$(dpkg-deb -f "$deb" Version)
 program_version=${version%-*}
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6core6 libcurl4 libssl3 libc6 libcap2-bin fonts-liberation; do
+for dep in libqt6widgets6 libqt6core6 libcurl4 libssl3 libc6 libcap2-bin fonts-liberation libsqlite3-0; do
     [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 $7 $8 }' | sed 's|^\./|/|' >"$work/contents"
@@ -53,7 +53,8 @@ for path in $lib/Lineview $lib/Plexard $lib/plexctl $lib/libOrbxAdapterUpdate.so
             $share/res/KLB6100-ON-L.png $share/Language/lineview_v3_guid_de.qm \
             /usr/share/applications/lineview.desktop \
             /usr/share/icons/hicolor/64x64/apps/lineview.png /usr/share/man/man1/plexctl.1.gz \
-            /usr/share/man/man1/Lineview.1.gz /usr/share/doc/lineview/copyright; do
+            /usr/share/man/man1/Lineview.1.gz /usr/share/doc/lineview/copyright \
+            /usr/lib/systemd/user/plexard.service; do
     grep -qxF -- "$path" "$work/contents" || fail "the package lacks $path"
 done
 if grep -v '^/usr/' "$work/contents" | grep -vqx '/'; then fail "files outside /usr: $(grep -v '^/usr/' "$work/contents")"; fi
@@ -70,6 +71,8 @@ dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i f
 installed=1
 getcap $lib/Plexard | grep -q 'cap_net_raw[=+]ep' || fail "Plexard lacks cap_net_raw+ep: $(getcap $lib/Plexard)"
 say "getcap: $(getcap $lib/Plexard)"
+grep -qx "ExecStart=$lib/Plexard --monitor" /usr/lib/systemd/user/plexard.service ||
+    fail "the user unit does not start $lib/Plexard --monitor"
 [ "$(readlink -f /usr/bin/Lineview)" = $lib/Lineview ] || fail "/usr/bin/Lineview does not lead to $lib"
 for check in "plexctl --version=plexctl" "Lineview --version=Lineview" "$lib/Plexard --version=Plexard"; do
     out=$(runuser -u $user -- ${check%%=*})

@@ -1,6 +1,9 @@
 // An idle Plexard must not wake up: its voluntary context switches (all
 // threads, from /proc/<pid>/task/*/status) do not grow over an idle window.
+// Then one with monitoring on (every 5 s, into a scratch state folder) must
+// wake once per sample: its timer, and the writer thread the sample goes to.
 // Usage: plexard_idle_bench [seconds]   (default 10)
+// With monitoring it samples (and scans once): run it in a network namespace.
 #include "bench_support.h"
 
 #include "common/pipe_records.h"
@@ -50,6 +53,42 @@ bool Measure(const char* what, pid_t pid, int seconds)
     return ok;
 }
 
+// Wake-ups per sample of a Plexard that monitors every 5 s, after its first
+// sample (which scans for the adapter) is behind it.
+bool MeasureMonitoring(int seconds)
+{
+    char scratch[] = "/tmp/plexard-monitor-bench-XXXXXX";
+    if (::mkdtemp(scratch) == nullptr)
+        return false;
+    const std::string dir = scratch;
+    std::ofstream(dir + "/monitor.conf") << "enabled=1\nperiod=5\n";
+    ::setenv("LINEVIEW_CONFIG_DIR", dir.c_str(), 1);
+    ::setenv("LINEVIEW_STATE_DIR", dir.c_str(), 1);
+    bool ok = false;
+    {
+        BenchPlexard plexard;
+        ::unsetenv("LINEVIEW_CONFIG_DIR");
+        ::unsetenv("LINEVIEW_STATE_DIR");
+        if (plexard.running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(7500));
+            int threads = 0;
+            const long before = VoluntarySwitches(plexard.pid(), &threads);
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
+            const long after = VoluntarySwitches(plexard.pid(), &threads);
+            const int samples = seconds / 5;
+            const long perSample = samples > 0 ? (after - before) / samples : after - before;
+            // The timer's wake-up on the main thread and the writer thread's.
+            ok = before >= 0 && after - before <= 2L * (samples + 1);
+            std::printf("idle, monitoring every 5 s: threads %d, voluntary switches %ld -> %ld over %d s, "
+                        "%d samples, %ld per sample: %s\n",
+                        threads, before, after, seconds, samples, perSample, ok ? "ok" : "TOO MANY");
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -87,5 +126,5 @@ int main(int argc, char** argv)
     probe.reset();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ok = Measure("idle, client gone:", plexard.pid(), seconds) && ok;
-    return ok ? 0 : 1;
+    return MeasureMonitoring(seconds) && ok;
 }
