@@ -221,12 +221,12 @@ TEST_F(ExtenderNetns, DiscoveryAndCommands)
     EXPECT_TRUE(SendQosNotice(kDeviceMac));
 
     const uint8_t stranger[6] = {0x00, 0x0B, 0x3B, 0x01, 0x02, 0x03};
-    EXPECT_FALSE(SendFactoryReset(stranger));   // nobody answers for it
+    EXPECT_FALSE(SendFactoryReset(stranger));   // not listed: no reply could be trusted, nothing sent
 
     // The scripted device saw each request with the right length.
     ASSERT_EQ(device.Requests(CODE_RELOAD, 1).size(), 1u);
     EXPECT_EQ(device.Requests(CODE_RELOAD)[0].size(), 48u);
-    EXPECT_EQ(device.Requests(CODE_FACTORY_RESET, 2).size(), 2u);
+    EXPECT_EQ(device.Requests(CODE_FACTORY_RESET, 1).size(), 1u);
     EXPECT_EQ(device.Requests(CODE_LED_QUERY, 2).size(), 2u);
     EXPECT_EQ(device.Requests(CODE_LED_COMMAND, 1).size(), 1u);
     EXPECT_EQ(device.Requests(CODE_QOS_NOTICE, 1).size(), 1u);
