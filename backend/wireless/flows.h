@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "backend/wireless/soap_client.h"
 #include "common/pipe_records.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "backend/wireless/soap_envelope.h"
 #include "common/pipe_records.h"
 

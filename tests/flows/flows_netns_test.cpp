@@ -17,7 +17,7 @@
 
 #include "../backend/plexard_process.h"
 #include "sim_world.h"
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "common/pipe_records.h"
 
 namespace {
