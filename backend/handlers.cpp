@@ -1,6 +1,6 @@
 #include "handlers.h"
 
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "backend/link_status.h"
 #include "backend/scan.h"
 #include "backend/wireless/wep_keys.h"

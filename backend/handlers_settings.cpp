@@ -6,7 +6,7 @@
 // it returns; nothing here prints or logs them.
 #include "handlers.h"
 
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "backend/engine/set_key.h"
 #include "backend/engine/settings.h"
 #include "backend/scan.h"

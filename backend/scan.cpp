@@ -303,9 +303,8 @@ bool ScanDevices(DeviceTable* reply)
         CopyLatestStations();
         engine::IdentifyStations();
         built = BuildDeviceRecords();
-        // 6
+        // 6 (the LED query itself runs after 10 and 11, see there)
         SetExtenderHost();
-        QueryExtenderLeds();
         // 7, 8
         const uint8_t blockClass = CopyKeys(localClass);
         ReadLocalPriorities(blockClass);
@@ -316,6 +315,9 @@ bool ScanDevices(DeviceTable* reply)
         extender::ScanExtenders(&g_table);
         if (extender::WirelessClassCount() > 0)
             extender::ReaddressExtenders(&g_table);
+        // 6, last: a reply to the LED query counts only from the address this
+        // scan's discovery (or a move since) gave the device.
+        QueryExtenderLeds();
     }
     // 12
     if (reply) {

@@ -137,10 +137,11 @@ void Server::dispatch(const pipe_command& record, LocalSocket* origin)
     if (!from || !from->isOpen())
         return;
     // A timed-out or failed write loses the reply; the client's own bound handles
-    // it. A client that does not take its reply within the bound is retired, so
-    // that the requests it queued do not hold up the other clients.
-    const platform::IoResult sent = platform::SendRecord(from->handle(), reply.data(), reply.size(),
-                                                         options_.replyTimeoutMs, options_.stopFd);
+    // it. A client that does not take its reply promptly is retired, so that
+    // neither this write nor the requests it queued hold up the other clients.
+    const int bound = std::min(options_.replyTimeoutMs, kReplyStallMs);
+    const platform::IoResult sent =
+        platform::SendRecord(from->handle(), reply.data(), reply.size(), bound, options_.stopFd);
     if (sent != platform::IoResult::Ok && sent != platform::IoResult::Stopped)
         retire(from);
 }

@@ -19,7 +19,7 @@ class Server : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        int replyTimeoutMs = 60000;   // bound of one reply write
+        int replyTimeoutMs = 60000;   // bound of one reply write (kReplyStallMs caps it)
         int dispatchDelayMs = 0;      // test seam: hold each command as a slow operation would
         int stopFd = -1;              // an event that ends a pending reply write at once (shutdown)
     };
@@ -28,6 +28,12 @@ public:
     // above a GUI and the command-line clients of a few terminals; it bounds
     // the reader threads a runaway script could make us hold.
     static constexpr size_t MAX_CLIENTS = 32;
+
+    // A reply that cannot be written within this is a client that does not read
+    // what it asked for: it is retired. Replies are written on the main thread,
+    // which every other client waits for; a client that reads its replies has
+    // room for far more than one in its socket, so only a stalled one waits.
+    static constexpr int kReplyStallMs = 1000;
 
     explicit Server(QObject* parent = nullptr);
     ~Server() override;

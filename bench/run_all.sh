@@ -276,6 +276,12 @@ echo
 printf '%-10s | %-34s | %-19s | %-17s | %-7s | %-22s | %s\n' benchmark figure measured "floor / reference" ratio goal result
 printf '%s\n' "-----------+------------------------------------+---------------------+-------------------+---------+------------------------+-------"
 printf '%s\n' "${rows[@]}"
+echo "floors: discovery = 50 ms pause per listed station + the local-management search's 100 ms window,"
+echo "        heard out whole (any host on the segment may answer first);"
+echo "        scan = the specified pauses (50 ms per listed station, 10 ms per record, the extender"
+echo "        protocol's 500 + 300 ms discovery and 1000 ms command pauses) + the listening windows"
+echo "        (the search's 100 ms; with wireless devices 500 ms on after every device answered,"
+echo "        to hear a forged reply) + ARP tries of a free address + the simulator's reply delays"
 echo
 if [ "${RUN_ALL_KEEP:-0}" = 1 ]; then
     for f in "$logs"/*; do case $f in *.rc) continue ;; esac; echo "== $(basename "$f")"; cat "$f"; done

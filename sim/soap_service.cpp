@@ -252,6 +252,15 @@ std::string Limited(const RawKey& k, size_t max)
     return k.value;
 }
 
+// A WPA passphrase: up to 63 characters, or a key of exactly 64 hexadecimal digits.
+std::string Passphrase(const RawKey& k)
+{
+    const bool hexKey = k.value.size() == 64 && k.value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (k.value.size() > 63 && !hexKey)
+        throw KeyError{k.line, k.key + " takes at most 63 characters or 64 hexadecimal digits"};
+    return k.value;
+}
+
 // Keys shared by extenders ("soap-" + key) and routers (key): the values the reads answer.
 bool SetValue(SoapPeer& p, const std::string& key, const RawKey& k)
 {
@@ -259,7 +268,7 @@ bool SetValue(SoapPeer& p, const std::string& key, const RawKey& k)
     else if (key == "mode") p.mode = Limited(k, 19);
     else if (key == "region") p.region = Limited(k, 63);
     else if (key == "wlan-mac") p.wlanMac = Limited(k, 19);
-    else if (key == "passphrase") p.wpaPassphrase = Limited(k, 63);
+    else if (key == "passphrase") p.wpaPassphrase = Passphrase(k);
     else if (key == "wep-passphrase") p.wepPassphrase = Limited(k, 63);
     else if (key == "wep-key") p.wepKeys[0] = Limited(k, 127);
     else if (key == "wep-auth") p.wepAuthType = Limited(k, 63);

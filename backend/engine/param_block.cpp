@@ -7,7 +7,7 @@
 #include "backend/engine/engine_state.h"
 #include "backend/engine/frame_cursor.h"
 #include "backend/engine/identification.h"
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "backend/engine/messages.h"
 #include "common/pipe_records.h"
 

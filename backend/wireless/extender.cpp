@@ -150,9 +150,10 @@ bool SameStory(const ExtenderEntry& e, const DiscoveryReply& r)
            SameText(e.security, r.security, sizeof e.security);
 }
 
-// Waits up to timeoutMs in all for the reply with `code` from `mac`. Datagrams
-// that are not replies, or that come from this host itself, are passed over.
-bool AwaitReply(uint8_t code, const uint8_t mac[6], int timeoutMs, uint8_t* stateOut)
+// Waits up to timeoutMs in all for the reply with `code` from `mac`, sent from
+// the device's known address. Datagrams that are not replies, or that come from
+// anywhere else (another host on the LAN can name any MAC), are passed over.
+bool AwaitReply(uint8_t code, const uint8_t mac[6], uint32_t knownFrom, int timeoutMs, uint8_t* stateOut)
 {
     using SteadyClock = std::chrono::steady_clock;
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
@@ -168,7 +169,7 @@ bool AwaitReply(uint8_t code, const uint8_t mac[6], int timeoutMs, uint8_t* stat
         uint32_t from = 0;
         if (link.Receive(buf, sizeof buf, &got, static_cast<int>(left), &from) != platform::UdpRecv::Datagram)
             return false;
-        if (!IsReplyHeader(buf, got) || !FromTheLink(from, own))
+        if (!IsReplyHeader(buf, got) || !FromTheLink(from, own) || from != knownFrom)
             continue;
         if (got < OFF_TARGET || buf[OFF_CODE] != code || std::memcmp(buf + OFF_SENDER, mac, 6) != 0)
             continue;
@@ -181,9 +182,10 @@ bool AwaitReply(uint8_t code, const uint8_t mac[6], int timeoutMs, uint8_t* stat
     }
 }
 
-// Sends one request to a device and, when `code` is non-zero, waits for its reply.
+// Sends one request to a device and, when `awaited` is non-zero, waits for its
+// reply from knownFrom.
 bool Exchange(const uint8_t* message, size_t size, int times, uint8_t awaited, const uint8_t mac[6],
-              int waitMs, uint8_t* stateOut)
+              uint32_t knownFrom, int waitMs, uint8_t* stateOut)
 {
     Link& link = CurrentLink();
     // Listen before sending: a device that answers at once must not find the port closed.
@@ -193,10 +195,21 @@ bool Exchange(const uint8_t* message, size_t size, int times, uint8_t awaited, c
     if (ok)
         CurrentClock().Pause(PAUSE_AFTER_SEND_MS);
     if (ok && awaited != 0)
-        ok = AwaitReply(awaited, mac, CurrentClock().Bound(waitMs), stateOut);
+        ok = AwaitReply(awaited, mac, knownFrom, CurrentClock().Bound(waitMs), stateOut);
     if (awaited != 0)
         link.CloseReplies();
     return ok;
+}
+
+// The address the last discovery (or a readdressing since) gave the device with
+// this MAC; 0 when it is not listed. A command that awaits a reply needs it:
+// without it no reply can be told from a forged one, so nothing is sent.
+uint32_t KnownAddress(const uint8_t mac[6])
+{
+    for (int i = 0; i < g_extenderCount; ++i)
+        if (std::memcmp(g_extenders[i].mac, mac, 6) == 0)
+            return AddressValue(g_extenders[i].address);
+    return 0;
 }
 
 }  // namespace
@@ -394,7 +407,7 @@ int EnsureReachable(const char* macText)
 
     uint8_t message[PADDED_REQUEST_LEN];
     BuildSetAddress(CurrentHostInput().sender_mac, entry->mac, chosen, mask, message);
-    if (!Exchange(message, sizeof message, 1, 0, entry->mac, 0, nullptr))
+    if (!Exchange(message, sizeof message, 1, 0, entry->mac, 0, 0, nullptr))
         return 0;
     StoreAddress(entry, chosen);
     return 1;
@@ -407,29 +420,37 @@ int SendReload(const char* macText)
         return 0;
     uint8_t message[PADDED_REQUEST_LEN];
     BuildReload(CurrentHostInput().sender_mac, entry->mac, message);
-    return Exchange(message, sizeof message, 1, 0, entry->mac, 0, nullptr) ? 1 : 0;
+    return Exchange(message, sizeof message, 1, 0, entry->mac, 0, 0, nullptr) ? 1 : 0;
 }
 
 bool SendFactoryReset(const uint8_t mac[6])
 {
+    const uint32_t known = KnownAddress(mac);
+    if (known == 0)
+        return false;
     uint8_t message[PADDED_REQUEST_LEN];
     BuildFactoryReset(CurrentHostInput().sender_mac, mac, message);
-    return Exchange(message, sizeof message, 1, CODE_FACTORY_RESET, mac, COMMAND_WAIT_MS, nullptr);
+    return Exchange(message, sizeof message, 1, CODE_FACTORY_RESET, mac, known, COMMAND_WAIT_MS, nullptr);
 }
 
 bool SendLedCommand(const uint8_t mac[6])
 {
+    const uint32_t known = KnownAddress(mac);
+    if (known == 0)
+        return false;
     uint8_t message[SHORT_REQUEST_LEN];
     BuildShortRequest(CODE_LED_COMMAND, CurrentHostInput().sender_mac, mac, message);
-    return Exchange(message, sizeof message, 1, CODE_LED_COMMAND, mac, COMMAND_WAIT_MS, nullptr);
+    return Exchange(message, sizeof message, 1, CODE_LED_COMMAND, mac, known, COMMAND_WAIT_MS, nullptr);
 }
 
 bool QueryLedState(const uint8_t mac[6], int* state)
 {
+    const uint32_t known = KnownAddress(mac);
     uint8_t message[SHORT_REQUEST_LEN];
     BuildShortRequest(CODE_LED_QUERY, CurrentHostInput().sender_mac, mac, message);
     uint8_t value = 0;
-    const bool ok = Exchange(message, sizeof message, 2, CODE_LED_QUERY, mac, LED_QUERY_WAIT_MS, &value);
+    const bool ok = known != 0 &&
+                    Exchange(message, sizeof message, 2, CODE_LED_QUERY, mac, known, LED_QUERY_WAIT_MS, &value);
     if (state != nullptr)
         *state = ok ? value : 1;
     return ok;
@@ -439,7 +460,7 @@ bool SendQosNotice(const uint8_t mac[6])
 {
     uint8_t message[SHORT_REQUEST_LEN];
     BuildShortRequest(CODE_QOS_NOTICE, CurrentHostInput().sender_mac, mac, message);
-    return Exchange(message, sizeof message, 1, 0, mac, 0, nullptr);
+    return Exchange(message, sizeof message, 1, 0, mac, 0, 0, nullptr);
 }
 
 int ExtenderCount() { return g_extenderCount; }

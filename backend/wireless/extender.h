@@ -64,7 +64,9 @@ int EnsureReachable(const char* macText);
 
 // 1 when the reload was sent; 0 for a MAC text not listed or a failed send.
 int SendReload(const char* macText);
-// Send the command and wait for the device's matching reply.
+// Send the command and wait for the device's matching reply, taken only from
+// the address the last discovery listed for it (or a readdressing gave it since).
+// A device not listed gets nothing sent: no reply could be trusted.
 bool SendFactoryReset(const uint8_t mac[6]);
 bool SendLedCommand(const uint8_t mac[6]);
 // On success *state is the reply's state byte; on failure it is 1.

@@ -63,26 +63,32 @@ bool RouterFromLookup()
 }
 
 // The keys of the mode the router's GetInfo reported, on the port that answered.
-void ReadRouterKeys(std::string_view port)
+// A key read without a reply leaves the keys empty; one with a value too long
+// for its field answers kSoapValueTooLong.
+int ReadRouterKeys(std::string_view port)
 {
     const std::string_view mode(g_router.basic_encryption,
                                 ::strnlen(g_router.basic_encryption, sizeof g_router.basic_encryption));
     if (mode == "WEP")
-        SoapReadRouterWepKeys(port, g_router);
-    else if (mode != "None")
-        SoapReadRouterWpaKeys(port, g_router);
+        return SoapReadRouterWepKeys(port, g_router);
+    if (mode != "None")
+        return SoapReadRouterWpaKeys(port, g_router);
+    return 1;
 }
 
 // GetInfo on port 80, else on 5000; the keys on the port that answered.
-bool ReadRouterOnEitherPort()
+// 1 read, 0 no answer on either port, kSoapValueTooLong when the router's
+// settings do not fit the record (copying them shortened would be wrong).
+int ReadRouterOnEitherPort()
 {
     for (const std::string_view port : {kPort80, kPort5000}) {
-        if (SoapReadRouterInfo(port, g_router) == 1) {
-            ReadRouterKeys(port);
-            return true;
-        }
+        const int info = SoapReadRouterInfo(port, g_router);
+        if (info == kSoapValueTooLong)
+            return info;
+        if (info == 1)
+            return ReadRouterKeys(port) == kSoapValueTooLong ? kSoapValueTooLong : 1;
     }
-    return false;
+    return 0;
 }
 
 void ReadRouterModel()
@@ -112,16 +118,15 @@ uint32_t FindRouter()
 
     const std::string gateway = Gateway();
     const bool usable = GatewayUsable(gateway) && SoapSetRouterAddress(gateway);
-    if (usable) {
-        if (ReadRouterOnEitherPort())
-            ++g_router_count;
-    } else if (RouterFromLookup() && ReadRouterOnEitherPort()) {
-        // Counted only when the router answered: a gateway that speaks UPnP but
-        // not the router service has nothing to offer for copying.
+    // Counted only when the router answered: a gateway that speaks UPnP but
+    // not the router service has nothing to offer for copying.
+    const int read = usable ? ReadRouterOnEitherPort() : RouterFromLookup() ? ReadRouterOnEitherPort() : 0;
+    if (read == 1)
         ++g_router_count;
-    }
-    if (g_router_count == 0)
+    if (g_router_count == 0) {
+        std::memset(&g_router, 0, sizeof g_router);
         return 0;
+    }
 
     if (usable)
         ReadRouterModel();
@@ -137,14 +142,22 @@ const RouterRecord& LastRouterRecord() { return g_router; }
 int ReadWireless(std::string_view host, WirelessReadBlock* block)
 {
     std::memset(block, 0, sizeof *block);
-    if (SoapReadWirelessInfo(host, *block) != 1)
+    if (SoapReadWirelessInfo(host, *block) != 1) {
+        std::memset(block, 0, sizeof *block);
         return 0;
+    }
     const std::string_view mode(block->basic_encryption,
                                 ::strnlen(block->basic_encryption, sizeof block->basic_encryption));
+    int keys = 1;
     if (mode == "WEP")
-        SoapReadWirelessWepKeys(host, *block);
+        keys = SoapReadWirelessWepKeys(host, *block);
     else if (mode != "None")
-        SoapReadWirelessWpaKeys(host, *block);
+        keys = SoapReadWirelessWpaKeys(host, *block);
+    // Keys that did not answer stay empty, as before; keys too long fail the read.
+    if (keys == kSoapValueTooLong) {
+        std::memset(block, 0, sizeof *block);
+        return 0;
+    }
     return 1;
 }
 

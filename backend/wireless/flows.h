@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "backend/wireless/soap_client.h"
 #include "common/pipe_records.h"
 
@@ -52,7 +52,9 @@ bool GatewayUsable(std::string_view gateway);
 // The search of the router: count 0 or 1, the record filled when 1. The
 // router found through the UPnP lookup is counted only when its GetInfo
 // answered, as on the gateway path, so a router that cannot be read is never
-// offered. The count and record stay until the next search.
+// offered; nor is one whose settings do not fit the record (count 0, record
+// zero): copied shortened they would configure an extender wrongly. The count
+// and record stay until the next search.
 uint32_t FindRouter();
 uint32_t RouterCount();
 const RouterRecord& LastRouterRecord();
@@ -63,7 +65,8 @@ const RouterRecord& LastRouterRecord();
 
 // GetInfo on port 80, then the security keys of its mode. The block is
 // zeroed first and stays zero when the device does not answer; 1 when GetInfo
-// answered, else 0.
+// answered, else 0. A value too long for its field makes it 0 with the block
+// zero too.
 int ReadWireless(std::string_view host, WirelessReadBlock* block);
 
 // Empty host: 0 and nothing sent (the table is left as given). Else the

@@ -1,6 +1,7 @@
 #include "backend/wireless/soap_client.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -51,6 +52,19 @@ int Read(std::string_view host, std::string_view port, std::string_view service,
     if (url.empty())
         return 0;
     return SoapPost(url, SoapActionText(service, action), SoapReadEnvelope(), body) ? 1 : 0;
+}
+
+// 1 when every value fitted its field; else says which did not and answers
+// kSoapValueTooLong. The value itself is never printed: it may be a secret.
+int Filled(const SoapFit& fit, std::string_view host)
+{
+    if (fit.fits())
+        return 1;
+    std::fprintf(stderr,
+                 "Plexard: %s from %.*s has %zu characters, more than its field holds (%zu); "
+                 "the read fails instead of keeping a shortened value\n",
+                 fit.element.c_str(), static_cast<int>(host.size()), host.data(), fit.length, fit.width);
+    return kSoapValueTooLong;
 }
 
 } // namespace
@@ -147,8 +161,7 @@ int SoapReadRouterInfo(std::string_view port, RouterRecord& record)
     std::string body;
     if (!Read(g_router_address, port, kWlanService, "GetInfo", &body))
         return 0;
-    SoapFillRouterInfo(body, record);
-    return 1;
+    return Filled(SoapFillRouterInfo(body, record), g_router_address);
 }
 
 int SoapReadRouterWepKeys(std::string_view port, RouterRecord& record)
@@ -156,8 +169,7 @@ int SoapReadRouterWepKeys(std::string_view port, RouterRecord& record)
     std::string body;
     if (!Read(g_router_address, port, kWlanService, "GetWEPSecurityKeys", &body))
         return 0;
-    SoapFillRouterWepKeys(body, record);
-    return 1;
+    return Filled(SoapFillRouterWepKeys(body, record), g_router_address);
 }
 
 int SoapReadRouterWpaKeys(std::string_view port, RouterRecord& record)
@@ -165,8 +177,7 @@ int SoapReadRouterWpaKeys(std::string_view port, RouterRecord& record)
     std::string body;
     if (!Read(g_router_address, port, kWlanService, "GetWPASecurityKeys", &body))
         return 0;
-    SoapFillRouterWpaKeys(body, record);
-    return 1;
+    return Filled(SoapFillRouterWpaKeys(body, record), g_router_address);
 }
 
 int SoapReadRouterModel(std::string_view port, RouterRecord& record)
@@ -183,8 +194,7 @@ int SoapReadWirelessInfo(std::string_view host, WirelessReadBlock& block)
     std::string body;
     if (!Read(host, kPort80, kWlanService, "GetInfo", &body))
         return 0;
-    SoapFillWirelessInfo(body, block);
-    return 1;
+    return Filled(SoapFillWirelessInfo(body, block), host);
 }
 
 int SoapReadWirelessWepKeys(std::string_view host, WirelessReadBlock& block)
@@ -192,8 +202,7 @@ int SoapReadWirelessWepKeys(std::string_view host, WirelessReadBlock& block)
     std::string body;
     if (!Read(host, kPort80, kWlanService, "GetWEPSecurityKeys", &body))
         return 0;
-    SoapFillWirelessWepKeys(body, block);
-    return 1;
+    return Filled(SoapFillWirelessWepKeys(body, block), host);
 }
 
 int SoapReadWirelessWpaKeys(std::string_view host, WirelessReadBlock& block)
@@ -201,8 +210,7 @@ int SoapReadWirelessWpaKeys(std::string_view host, WirelessReadBlock& block)
     std::string body;
     if (!Read(host, kPort80, kWlanService, "GetWPASecurityKeys", &body))
         return 0;
-    SoapFillWirelessWpaKeys(body, block);
-    return 1;
+    return Filled(SoapFillWirelessWpaKeys(body, block), host);
 }
 
 int SoapGetQuillaspanInfo(std::string_view host, SharedFolderTable& table)

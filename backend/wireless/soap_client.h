@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "backend/wireless/soap_envelope.h"
 #include "common/pipe_records.h"
 
@@ -49,13 +49,19 @@ int SoapWrite(SoapWriteOp op, const WirelessSettingsBlock& block);
 bool SoapSetRouterAddress(std::string_view address);
 const char* SoapRouterAddress();
 
+// What a read answers when the reply came but one of its values is longer than
+// its field: the read fails (the caller wipes what it filled) and Plexard says
+// which value on standard error.
+constexpr int kSoapValueTooLong = -1;
+
 // Router search reads, against the router address on the given port ("80" or "5000").
+// 1 read, 0 no reply, kSoapValueTooLong (the model read cuts its one value instead).
 int SoapReadRouterInfo(std::string_view port, RouterRecord& record);      // GetInfo, WLANConfiguration
 int SoapReadRouterWepKeys(std::string_view port, RouterRecord& record);   // GetWEPSecurityKeys
 int SoapReadRouterWpaKeys(std::string_view port, RouterRecord& record);   // GetWPASecurityKeys
 int SoapReadRouterModel(std::string_view port, RouterRecord& record);     // GetInfo, DeviceInfo
 
-// Wireless read of a device by its address, port 80.
+// Wireless read of a device by its address, port 80: 1, 0 or kSoapValueTooLong.
 int SoapReadWirelessInfo(std::string_view host, WirelessReadBlock& block);
 int SoapReadWirelessWepKeys(std::string_view host, WirelessReadBlock& block);
 int SoapReadWirelessWpaKeys(std::string_view host, WirelessReadBlock& block);

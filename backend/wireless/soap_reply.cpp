@@ -6,48 +6,58 @@
 
 namespace {
 
-// The unescape step works on a window of this many characters of the value.
-constexpr size_t kUnescapeWindow = 64;
-
 constexpr std::string_view kWepPassphrase = "NewWEPPassphrase";
 constexpr std::string_view kWepKey = "NewWEPKey";
 
 // Unescaped texts and texts copied as they stand.
 enum class Take { AsIs, Unescaped };
 
-// Copies the value of one element into a field; absent elements leave it alone.
-// Returns whether the element was there.
-bool TakeValue(std::string_view body, std::string_view element, char* field, size_t width,
-               Take how)
+// The value as it goes into its field: up to its first zero, unescaped when asked.
+std::string FieldValue(std::string_view value, Take how)
 {
+    if (how == Take::Unescaped)
+        return SoapUnescape(value);
+    return std::string(value.substr(0, value.find('\0')));
+}
+
+// Fills one field with the value of one element, whole; absent elements leave
+// it alone. A value too long for the field is noted in fit (the first one only)
+// and leaves the field alone too.
+void TakeValue(std::string_view body, std::string_view element, char* field, size_t width,
+               Take how, SoapFit& fit)
+{
+    if (!fit.fits())
+        return;
     const auto value = SoapExtractValue(body, element);
     if (!value)
-        return false;
-    if (how == Take::Unescaped)
-        SoapCopyField(field, width, SoapUnescape(*value));
-    else
-        SoapCopyField(field, width, *value);
-    return true;
+        return;
+    const std::string text = FieldValue(*value, how);
+    if (!SoapFillField(field, width, text))
+        fit = SoapFit{std::string(element), text.size(), width};
 }
 
 template <size_t N>
-bool TakeValue(std::string_view body, std::string_view element, char (&field)[N], Take how)
+void TakeValue(std::string_view body, std::string_view element, char (&field)[N], Take how,
+               SoapFit& fit)
 {
-    return TakeValue(body, element, field, N, how);
+    TakeValue(body, element, field, N, how, fit);
 }
 
 // The key is looked for only when the passphrase was there; the key decides the length text.
 template <size_t KeyN, size_t LenN, size_t PassN>
-void TakeWepKeys(std::string_view body, char (&passphrase)[PassN], char (&key)[KeyN],
-                 char (&length)[LenN])
+SoapFit TakeWepKeys(std::string_view body, char (&passphrase)[PassN], char (&key)[KeyN],
+                    char (&length)[LenN])
 {
-    if (!TakeValue(body, kWepPassphrase, passphrase, Take::AsIs))
-        return;
-    const auto value = SoapExtractValue(body, kWepKey);
-    if (!value)
-        return;
-    SoapCopyField(key, *value);
-    SoapCopyField(length, SoapWepKeyLength(*value));
+    SoapFit fit;
+    if (!SoapExtractValue(body, kWepPassphrase))
+        return fit;
+    TakeValue(body, kWepPassphrase, passphrase, Take::AsIs, fit);
+    TakeValue(body, kWepKey, key, Take::AsIs, fit);
+    if (fit.fits()) {
+        if (const auto value = SoapExtractValue(body, kWepKey))
+            SoapFillField(length, LenN, SoapWepKeyLength(FieldValue(*value, Take::AsIs)));
+    }
+    return fit;
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -99,11 +109,12 @@ std::optional<std::string_view> SoapExtractValue(std::string_view body, std::str
 
 std::string SoapUnescape(std::string_view value)
 {
-    // The window ends at the first zero, as a text field would.
+    // The value ends at its first zero, as a text field would. The whole of it
+    // is decoded before its length is judged: escapes take up to ten characters
+    // for one, so a window of the escaped text would cut what fits.
     const size_t zero = value.find('\0');
     if (zero != std::string_view::npos)
         value = value.substr(0, zero);
-    value = value.substr(0, std::min(value.size(), kUnescapeWindow));
 
     static constexpr struct {
         std::string_view from;
@@ -150,46 +161,73 @@ void SoapCopyField(char* field, size_t width, std::string_view text)
     field[len] = '\0';
 }
 
-void SoapFillRouterInfo(std::string_view body, RouterRecord& record)
+bool SoapFillField(char* field, size_t width, std::string_view text)
 {
-    TakeValue(body, "NewSSID", record.ssid, Take::Unescaped);
-    TakeValue(body, "NewBasicEncryptionModes", record.basic_encryption, Take::AsIs);
-    TakeValue(body, "NewWEPAuthType", record.wep_auth_type, Take::AsIs);
-    TakeValue(body, "NewWLANMACAddress", record.wlan_mac, Take::AsIs);
+    if (field == nullptr)
+        return false;
+    text = text.substr(0, text.find('\0'));
+    if (text.size() > width)
+        return false;
+    std::memcpy(field, text.data(), text.size());
+    if (text.size() < width)
+        field[text.size()] = '\0';
+    return true;
 }
 
-void SoapFillRouterWepKeys(std::string_view body, RouterRecord& record)
+SoapFit SoapFillRouterInfo(std::string_view body, RouterRecord& record)
 {
-    TakeWepKeys(body, record.wep_passphrase, record.wep_key, record.wep_key_length);
+    SoapFit fit;
+    TakeValue(body, "NewSSID", record.ssid, Take::Unescaped, fit);
+    TakeValue(body, "NewBasicEncryptionModes", record.basic_encryption, Take::AsIs, fit);
+    TakeValue(body, "NewWEPAuthType", record.wep_auth_type, Take::AsIs, fit);
+    TakeValue(body, "NewWLANMACAddress", record.wlan_mac, Take::AsIs, fit);
+    return fit;
 }
 
-void SoapFillRouterWpaKeys(std::string_view body, RouterRecord& record)
+SoapFit SoapFillRouterWepKeys(std::string_view body, RouterRecord& record)
 {
-    TakeValue(body, "NewWPAPassphrase", record.wpa_passphrase, Take::Unescaped);
+    return TakeWepKeys(body, record.wep_passphrase, record.wep_key, record.wep_key_length);
+}
+
+SoapFit SoapFillRouterWpaKeys(std::string_view body, RouterRecord& record)
+{
+    SoapFit fit;
+    TakeValue(body, "NewWPAPassphrase", record.wpa_passphrase, Take::Unescaped, fit);
+    return fit;
 }
 
 void SoapFillRouterModel(std::string_view body, RouterRecord& record)
 {
-    TakeValue(body, "ModelName", record.model_name, Take::Unescaped);
+    const auto value = SoapExtractValue(body, "ModelName");
+    if (!value)
+        return;
+    // Only shown: a long name is cut to the field rather than failing the search.
+    const std::string text = FieldValue(*value, Take::Unescaped);
+    SoapFillField(record.model_name, sizeof record.model_name,
+                  std::string_view(text).substr(0, sizeof record.model_name));
 }
 
-void SoapFillWirelessInfo(std::string_view body, WirelessReadBlock& block)
+SoapFit SoapFillWirelessInfo(std::string_view body, WirelessReadBlock& block)
 {
-    TakeValue(body, "NewSSID", block.ssid, Take::Unescaped);
-    TakeValue(body, "NewBasicEncryptionModes", block.basic_encryption, Take::AsIs);
-    TakeValue(body, "NewWLANMACAddress", block.wlan_mac, Take::AsIs);
-    TakeValue(body, "NewRegion", block.region, Take::Unescaped);
-    TakeValue(body, "NewWEPAuthType", block.wep_auth_type, Take::Unescaped);
+    SoapFit fit;
+    TakeValue(body, "NewSSID", block.ssid, Take::Unescaped, fit);
+    TakeValue(body, "NewBasicEncryptionModes", block.basic_encryption, Take::AsIs, fit);
+    TakeValue(body, "NewWLANMACAddress", block.wlan_mac, Take::AsIs, fit);
+    TakeValue(body, "NewRegion", block.region, Take::Unescaped, fit);
+    TakeValue(body, "NewWEPAuthType", block.wep_auth_type, Take::Unescaped, fit);
+    return fit;
 }
 
-void SoapFillWirelessWepKeys(std::string_view body, WirelessReadBlock& block)
+SoapFit SoapFillWirelessWepKeys(std::string_view body, WirelessReadBlock& block)
 {
-    TakeWepKeys(body, block.wep_passphrase, block.wep_key, block.wep_key_length);
+    return TakeWepKeys(body, block.wep_passphrase, block.wep_key, block.wep_key_length);
 }
 
-void SoapFillWirelessWpaKeys(std::string_view body, WirelessReadBlock& block)
+SoapFit SoapFillWirelessWpaKeys(std::string_view body, WirelessReadBlock& block)
 {
-    TakeValue(body, "NewWPAPassphrase", block.wpa_passphrase, Take::Unescaped);
+    SoapFit fit;
+    TakeValue(body, "NewWPAPassphrase", block.wpa_passphrase, Take::Unescaped, fit);
+    return fit;
 }
 
 void SoapSplitFolder(std::string_view value, SharedFolderEntry& entry)
@@ -249,5 +287,6 @@ bool SoapFillSharedFolders(std::string_view body, SharedFolderTable& table)
 
 void SoapFillUsbTypes(std::string_view body, char (&text)[USB_TYPES_TEXT_SIZE])
 {
-    TakeValue(body, "USBTypeList", text, Take::AsIs);
+    if (const auto value = SoapExtractValue(body, "USBTypeList"))
+        SoapCopyField(text, *value);
 }

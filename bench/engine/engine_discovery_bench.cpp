@@ -4,10 +4,17 @@
 //   sudo build/bench/engine_discovery_bench [ROUNDS]
 //
 // For every network it prints the median wall time of the two calls next to
-// the floor the engine's own pauses impose (50 ms per listed station; the
-// exchanges themselves end when the answer comes), the CPU time of the
-// process over the same work as a share of wall time (getrusage), and the
-// median delay from a confirm's arrival in the kernel to its wait returning.
+// the floor that the engine's own waits impose whatever the machine's speed:
+//   50 ms per listed station (the specified pause after the station list)
+// + the local-management search's listening window, 100 ms (the version
+//   confirm's wait) per window heard: the search takes every answer of its
+//   whole window, not the first, because on a shared segment the first to
+//   answer may be any host (one window per host adapter that answered at once,
+//   three for one that never answered);
+// the other exchanges end when their answer comes. Goal: within 5 % + 20 ms of
+// that floor. Beside it: the CPU time of the process over the same work as a
+// share of wall time (getrusage), and the median delay from a confirm's
+// arrival in the kernel to its wait returning.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,12 +29,24 @@
 #include "backend/engine/channel.h"
 #include "backend/engine/discovery.h"
 #include "backend/engine/engine.h"
+#include "backend/engine/engine_state.h"
 #include "backend/engine/identification.h"
+#include "backend/engine/messages.h"
 #include "self_in_world.h"
 
 namespace {
 
 constexpr int kPausePerStationMs = 50;
+constexpr int kVersionTries = 3;   // the search's tries on an adapter that never answers
+
+// Listening windows the last local-management search heard out.
+int WindowsHeard()
+{
+    int windows = 0;
+    for (int i = 0; i < engine::State().adapterCount; ++i)
+        windows += engine::State().adapters[i].devicesAnswering > 0 ? 1 : kVersionTries;
+    return windows;
+}
 
 std::string Network(int remotes)
 {
@@ -70,6 +89,7 @@ int Measure(int remotes, int rounds)
     engine::EngineInstall(nullptr, nullptr, nullptr);
     std::vector<double> walls, finds;
     double cpu = 0, wall = 0;
+    int windows = 0;
     for (int r = 0; r < rounds; ++r) {
         engine::EngineReset();
         const double c0 = CpuMs();
@@ -79,6 +99,7 @@ int Measure(int remotes, int rounds)
             return 1;
         }
         finds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        windows = WindowsHeard();
         engine::QueryNetworkStations();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         cpu += CpuMs() - c0;
@@ -98,12 +119,15 @@ int Measure(int remotes, int rounds)
         if (arrived > 0)
             delays.push_back((RealtimeNs() - arrived) / 1000.0);
     }
-    const double floor = kPausePerStationMs * remotes;
+    const int pauses = kPausePerStationMs * remotes;
+    const int window = engine::ConfirmDeadlineMs(engine::MMTYPE_GET_VERSION, 0);
+    const double floor = pauses + windows * window;
     const double median = Median(walls);
     std::printf("%2d remote(s): wall median %8.1f ms, floor %6.0f ms, over floor %6.1f ms (goal <= %.1f); "
-                "of it FindLocalDevice %.1f ms; CPU %.2f %% of wall; confirm-to-return median %.1f us over %zu exchanges\n",
+                "of it FindLocalDevice %.1f ms; CPU %.2f %% of wall; confirm-to-return median %.1f us over %zu exchanges; "
+                "floor = station pauses %d ms + %d listening window(s) of %d ms\n",
                 remotes, median, floor, median - floor, floor * 0.05 + 20, Median(finds), 100.0 * cpu / wall, Median(delays),
-                delays.size());
+                delays.size(), pauses, windows, window);
     engine::EngineReset();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Feeds one reply body to everything that reads a SOAP reply and checks that
-// every field it fills stays terminated inside its width.
+// every terminated text it fills stays terminated inside its width (the
+// records' fields may be full) and that a misfit is a real one.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,30 +18,11 @@ void CheckTerminated(const char (&field)[N])
         __builtin_trap();
 }
 
-void CheckRouter(const RouterRecord& r)
+// A fill either fits every value or names one longer than its field.
+void CheckFit(const SoapFit& fit)
 {
-    CheckTerminated(r.ssid);
-    CheckTerminated(r.basic_encryption);
-    CheckTerminated(r.wpa_passphrase);
-    CheckTerminated(r.wep_passphrase);
-    CheckTerminated(r.wep_key);
-    CheckTerminated(r.wlan_mac);
-    CheckTerminated(r.wep_auth_type);
-    CheckTerminated(r.wep_key_length);
-    CheckTerminated(r.model_name);
-}
-
-void CheckWireless(const WirelessReadBlock& b)
-{
-    CheckTerminated(b.ssid);
-    CheckTerminated(b.basic_encryption);
-    CheckTerminated(b.wpa_passphrase);
-    CheckTerminated(b.wep_passphrase);
-    CheckTerminated(b.wep_key);
-    CheckTerminated(b.wlan_mac);
-    CheckTerminated(b.region);
-    CheckTerminated(b.wep_auth_type);
-    CheckTerminated(b.wep_key_length);
+    if (!fit.fits() && fit.length <= fit.width)
+        __builtin_trap();
 }
 
 void CheckEntry(const SharedFolderEntry& e)
@@ -64,18 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static RouterRecord router;
     std::memset(&router, 0, sizeof router);
-    SoapFillRouterInfo(body, router);
-    SoapFillRouterWepKeys(body, router);
-    SoapFillRouterWpaKeys(body, router);
+    CheckFit(SoapFillRouterInfo(body, router));
+    CheckFit(SoapFillRouterWepKeys(body, router));
+    CheckFit(SoapFillRouterWpaKeys(body, router));
     SoapFillRouterModel(body, router);
-    CheckRouter(router);
 
     static WirelessReadBlock block;
     std::memset(&block, 0, sizeof block);
-    SoapFillWirelessInfo(body, block);
-    SoapFillWirelessWepKeys(body, block);
-    SoapFillWirelessWpaKeys(body, block);
-    CheckWireless(block);
+    CheckFit(SoapFillWirelessInfo(body, block));
+    CheckFit(SoapFillWirelessWepKeys(body, block));
+    CheckFit(SoapFillWirelessWpaKeys(body, block));
 
     static SharedFolderTable table;
     std::memset(&table, 0, sizeof table);

@@ -1,6 +1,6 @@
 #include "gui_state.h"
 
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 
 #include <cstring>
 

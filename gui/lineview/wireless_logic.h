@@ -3,7 +3,7 @@
 // Apply refuses, and what it sends.
 #pragma once
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "common/pipe_records.h"
 
 #include <QString>

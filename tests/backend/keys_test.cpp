@@ -1,4 +1,4 @@
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -5,8 +5,10 @@
 
 #include "backend/wireless/wep_keys.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
 #include <sched.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -317,6 +319,34 @@ TEST_F(PlexardTest, ReplyWriteIsBoundedAndTheBackendKeepsServing)
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
     ExpectMarkerIsNext(fd.get(), "unstuck");
+}
+
+// A client that asks without reading stalls the reply write once its socket is
+// full; with the product's own bound (no seam) it is retired at that point, and a
+// client beside it is answered long before the minute a blocked write once took.
+TEST_F(PlexardTest, AStallingClientIsRetiredWhileTheOtherIsServed)
+{
+    PlexardProcess& plexard = start();
+    platform::UniqueFd normal = plexard.connect();
+    ASSERT_TRUE(normal.valid());
+    ExpectMarkerIsNext(normal.get(), "before");
+    platform::UniqueFd stalling = plexard.connect();
+    ASSERT_TRUE(stalling.valid());
+    // 41644-byte replies: a few fill the stalling client's socket.
+    const pipe_command folders = MakeRequest(PIPE_CMD_GET_SHARED_FOLDERS);
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(SendRequest(stalling.get(), folders));
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i)
+        ExpectMarkerIsNext(normal.get(), "beside-" + std::to_string(i), 30000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+    // The stalling client is retired (its end is closed), not waited for.
+    pollfd p {stalling.get(), POLLRDHUP, 0};
+    ASSERT_EQ(::poll(&p, 1, 30000), 1);
+    EXPECT_NE(p.revents & (POLLRDHUP | POLLHUP), 0);
+    ExpectMarkerIsNext(normal.get(), "after", 30000);
 }
 
 TEST_F(PlexardTest, SigtermRemovesTheSocketFileAndExitsZero)

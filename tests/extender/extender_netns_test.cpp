@@ -36,12 +36,18 @@ public:
     int Bound(int ms) override { return ms < 300 ? ms : 300; }
 };
 
+// What a scripted extender answers: a device answers everything; a device that
+// is slow with its command replies answers only discovery; a forger on the LAN
+// answers only the commands, in the device's name.
+enum class Answers { All, DiscoveryOnly, CommandsOnly };
+
 // The scripted extender: answers discovery with its elements, factory reset,
 // LED query and LED command with their codes; records every request.
 class ScriptedExtender {
 public:
-    ScriptedExtender(const std::string& ns, const std::string& ifname, std::array<uint8_t, 4> reported)
-        : reported_(reported)
+    ScriptedExtender(const std::string& ns, const std::string& ifname, std::array<uint8_t, 4> reported,
+                     Answers answers = Answers::All)
+        : reported_(reported), answers_(answers)
     {
         thread_ = std::thread([this, ns, ifname] {
             const int old = NetnsWorld::Enter(ns);
@@ -116,6 +122,9 @@ private:
         if (request.size() < 15 || request[0] != 2 || request[1] != 1)
             return {};
         const uint8_t code = request[2];
+        const bool discovery = code == CODE_DISCOVER;
+        if ((answers_ == Answers::DiscoveryOnly && !discovery) || (answers_ == Answers::CommandsOnly && discovery))
+            return {};
         if (code == CODE_DISCOVER) {
             ReplySpec spec;
             std::memcpy(spec.sender, kDeviceMac, 6);
@@ -138,6 +147,7 @@ private:
     }
 
     std::array<uint8_t, 4> reported_;
+    Answers answers_;
     std::atomic<int> ready_{0};   // 1 listening, -1 could not
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
@@ -221,12 +231,12 @@ TEST_F(ExtenderNetns, DiscoveryAndCommands)
     EXPECT_TRUE(SendQosNotice(kDeviceMac));
 
     const uint8_t stranger[6] = {0x00, 0x0B, 0x3B, 0x01, 0x02, 0x03};
-    EXPECT_FALSE(SendFactoryReset(stranger));   // nobody answers for it
+    EXPECT_FALSE(SendFactoryReset(stranger));   // not listed: no reply could be trusted, nothing sent
 
     // The scripted device saw each request with the right length.
     ASSERT_EQ(device.Requests(CODE_RELOAD, 1).size(), 1u);
     EXPECT_EQ(device.Requests(CODE_RELOAD)[0].size(), 48u);
-    EXPECT_EQ(device.Requests(CODE_FACTORY_RESET, 2).size(), 2u);
+    EXPECT_EQ(device.Requests(CODE_FACTORY_RESET, 1).size(), 1u);
     EXPECT_EQ(device.Requests(CODE_LED_QUERY, 2).size(), 2u);
     EXPECT_EQ(device.Requests(CODE_LED_COMMAND, 1).size(), 1u);
     EXPECT_EQ(device.Requests(CODE_QOS_NOTICE, 1).size(), 1u);
@@ -311,6 +321,28 @@ TEST_F(ExtenderNetns, ForgedRepliesFromTheLanAndFromLocalUsersAreNotBelieved)
     }
     stop = true;
     local.join();
+}
+
+// A host on the LAN answers the device's commands in its name, from an address of
+// its own, before the device does: its replies are not believed, so a forged
+// "LED off" or a forged reset confirmation never reads as the device's.
+TEST_F(ExtenderNetns, CommandRepliesFromAnotherHostAreNotBelieved)
+{
+    ScriptedExtender device(world->nsB, world->ifB, {10, 231, 0, 2}, Answers::DiscoveryOnly);
+    ScriptedExtender forger(world->nsB, world->ifB, {10, 231, 0, 66}, Answers::CommandsOnly);
+    ASSERT_TRUE(device.ok && forger.ok);
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    ASSERT_STREQ(table->devices[0].ip_text, "10.231.0.2");
+
+    int state = 9;
+    EXPECT_FALSE(QueryLedState(kDeviceMac, &state));
+    EXPECT_EQ(state, 1);
+    EXPECT_FALSE(SendLedCommand(kDeviceMac));
+    EXPECT_FALSE(SendFactoryReset(kDeviceMac));
+    // The forger did answer each of them.
+    EXPECT_EQ(forger.Requests(CODE_LED_QUERY, 2).size(), 2u);
+    EXPECT_EQ(forger.Requests(CODE_LED_COMMAND, 1).size(), 1u);
+    EXPECT_EQ(forger.Requests(CODE_FACTORY_RESET, 1).size(), 1u);
 }
 
 TEST_F(ExtenderNetns, ArpProbeAgainstARealNeighbour)

@@ -350,15 +350,27 @@ TEST_F(ExtenderOps, ReloadGoesToTheListedDevice)
     EXPECT_EQ(clock.pauses, (std::vector<int>{1000}));
 }
 
+// A command reply of `code` naming `mac`, with the bytes after the header.
+Bytes CommandReply(uint8_t code, const uint8_t* mac, std::initializer_list<uint8_t> tail)
+{
+    Bytes b = {0x02, 0x00, code};
+    b.insert(b.end(), mac, mac + 6);
+    b.insert(b.end(), kPcMac, kPcMac + 6);
+    b.insert(b.end(), tail);
+    return b;
+}
+
+constexpr uint32_t kKlbwAddress = 0xC0A80132;   // 192.168.1.50, where ReplyFor puts it
+
 TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
 {
-    const auto reply = [](uint8_t code, const uint8_t* mac, std::initializer_list<uint8_t> tail) {
-        Bytes b = {0x02, 0x00, code};
-        b.insert(b.end(), mac, mac + 6);
-        b.insert(b.end(), kPcMac, kPcMac + 6);
-        b.insert(b.end(), tail);
-        return b;
-    };
+    const auto reply = CommandReply;
+    // The device is known from a discovery; its replies come from the address it named.
+    AddRecord(kKlbw);
+    link.inbox = {MakeReply(ReplyFor(kKlbw))};
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    const auto fromDevice = [](const Bytes&) { return kKlbwAddress; };
+    link.sourceOf = fromDevice;
     // Factory reset: a reply of another device and one of another code are passed over.
     link.inbox = {reply(0x50, kKwx.mac, {}), reply(0x70, kKlbw.mac, {}), reply(0x50, kKlbw.mac, {})};
     EXPECT_TRUE(SendFactoryReset(kKlbw.mac));
@@ -375,7 +387,7 @@ TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
     link.sourceOf = [](const Bytes&) { return 0x7F000001u; };   // 127.0.0.1
     link.inbox = {reply(0x70, kKlbw.mac, {})};
     EXPECT_FALSE(SendLedCommand(kKlbw.mac));
-    link.sourceOf = nullptr;
+    link.sourceOf = fromDevice;
     link.inbox = {reply(0x70, kKlbw.mac, {})};
     EXPECT_TRUE(SendLedCommand(kKlbw.mac));
     EXPECT_EQ(link.sent.back().size(), 18u);
@@ -402,6 +414,58 @@ TEST_F(ExtenderOps, CommandsWaitForTheMatchingReply)
     EXPECT_EQ(link.receives, 0);
     link.canSend = false;
     EXPECT_FALSE(SendQosNotice(kKwx.mac));
+    link.sourceOf = nullptr;
+}
+
+// Another host on the LAN can send a reply naming the device's MAC: a command's
+// reply counts only from the address the last discovery listed for the device.
+TEST_F(ExtenderOps, CommandRepliesCountOnlyFromTheDevicesKnownAddress)
+{
+    AddRecord(kKlbw);
+    link.inbox = {MakeReply(ReplyFor(kKlbw))};
+    ASSERT_EQ(ScanExtenders(table.get()), 1);
+    constexpr uint32_t kForger = 0xC0A80163;   // 192.168.1.99
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> sources;   // one per reply, in order
+        std::vector<uint8_t> states;     // the LED state each reply tells
+        bool believed;
+        int state;                       // what the query reports
+    } cases[] = {
+        {"a forged \"LED off\" alone", {kForger}, {0}, false, 1},
+        {"a forged \"LED off\", then the device's own", {kForger, kKlbwAddress}, {0, 1}, true, 1},
+        {"the device's own", {kKlbwAddress}, {0}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t next = 0;
+        link.sourceOf = [&](const Bytes&) { return c.sources[next++]; };
+        const auto queue = [&](uint8_t code, bool withState) {
+            next = 0;
+            link.inbox.clear();
+            for (const uint8_t state : c.states)
+                link.inbox.push_back(withState ? CommandReply(code, kKlbw.mac, {state}) : CommandReply(code, kKlbw.mac, {}));
+        };
+        queue(CODE_LED_QUERY, true);
+        int state = 7;
+        EXPECT_EQ(QueryLedState(kKlbw.mac, &state), c.believed);
+        EXPECT_EQ(state, c.state);
+        queue(CODE_LED_COMMAND, false);
+        EXPECT_EQ(SendLedCommand(kKlbw.mac), c.believed);
+        queue(CODE_FACTORY_RESET, false);
+        EXPECT_EQ(SendFactoryReset(kKlbw.mac), c.believed);
+    }
+
+    // A device the discovery did not list has no known address: nothing is sent.
+    link.sourceOf = nullptr;
+    link.sent.clear();
+    link.inbox = {CommandReply(CODE_LED_COMMAND, kKwx.mac, {})};
+    EXPECT_FALSE(SendLedCommand(kKwx.mac));
+    EXPECT_FALSE(SendFactoryReset(kKwx.mac));
+    int state = 7;
+    EXPECT_FALSE(QueryLedState(kKwx.mac, &state));
+    EXPECT_EQ(state, 1);
+    EXPECT_TRUE(link.sent.empty());
 }
 
 TEST_F(ExtenderOps, PausesCanRunOnTheEngineClock)

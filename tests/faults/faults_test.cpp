@@ -8,7 +8,7 @@
 #include "plexard_world_test.h"
 #include "soap_peer.h"
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "common/pipe_records.h"
 
 #include <chrono>

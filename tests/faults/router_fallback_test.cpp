@@ -17,7 +17,7 @@
 #include "tests/upnp/netns_world.h"
 #include "tests/upnp/scripted_peer.h"
 
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "common/pipe_records.h"
 
 #include <chrono>

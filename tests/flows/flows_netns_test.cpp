@@ -17,7 +17,7 @@
 
 #include "../backend/plexard_process.h"
 #include "sim_world.h"
-#include "backend/wireless/router_records.h"
+#include "common/router_records.h"
 #include "common/pipe_records.h"
 
 namespace {
@@ -63,10 +63,17 @@ soap-folder = "Music*2*3*4*5*6*7*rest"
 )" + router;
 }
 
-std::string Router(const std::string& ip, int port)
+std::string Router(const std::string& ip, int port, const std::string& passphrase = "router-secret")
 {
     return "\n[router home]\nip = " + ip + "\nport = " + std::to_string(port) +
-           "\nssid = Home\"Net\nmode = WPA2-PSK\npassphrase = router-secret\nmodel = KWR2000\n";
+           "\nssid = Home\"Net\nmode = WPA2-PSK\npassphrase = " + passphrase + "\nmodel = KWR2000\n";
+}
+
+// A field's text up to its terminator or its end.
+template <size_t N>
+std::string Field(const char (&field)[N])
+{
+    return std::string(field, ::strnlen(field, N));
 }
 
 bool Sh(const std::string& command) { return std::system(command.c_str()) == 0; }
@@ -517,6 +524,64 @@ TEST(FlowsNetns, PlexctlFindsTheRouterAndWritesWpa)
             EXPECT_EQ(p[5].second, "a fine passphrase");
         }
     EXPECT_TRUE(found);
+}
+
+// "Copy the Router Setting" as Lineview does it: the passphrase of the router search goes
+// into a WPA write to the extender, which is then read back through the pipe and through
+// plexctl. Every step keeps the whole passphrase.
+void CopyRouterPassphrase(const std::string& passphrase)
+{
+    ASSERT_TRUE(Sh("ip route add default via 192.168.77.1 dev " + Env("PLX_IFACE")));
+    Backend backend;
+    ASSERT_NE(Extender(backend.Scan()), nullptr);
+    const Reply found = backend.Send(MakeRequest(PIPE_CMD_FIND_ROUTER));
+    ASSERT_EQ(found.status(), PIPE_STATUS_OK);
+    const RouterRecord router = RouterOf(found);
+    EXPECT_EQ(Field(router.wpa_passphrase), passphrase);
+
+    pipe_command write = WriteRequest(PIPE_CMD_SET_WIRELESS_WPA, kExtenderIp, "WPA2-PSK");
+    std::memcpy(write.wireless.wpa_passphrase, router.wpa_passphrase, sizeof router.wpa_passphrase);
+    ASSERT_EQ(backend.Send(write).status(), PIPE_STATUS_OK);
+    std::string sent;
+    for (const Request& q : Recorded())
+        for (const auto& [name, value] : q.Params())
+            if (name == "NewWPAPassphrase") sent = value;
+    EXPECT_EQ(sent, passphrase);
+
+    pipe_command read = MakeRequest(PIPE_CMD_GET_WIRELESS);
+    Put(read.host, kExtenderIp);
+    const Reply wireless = backend.Send(read);
+    ASSERT_EQ(wireless.status(), PIPE_STATUS_OK);
+    WirelessReadBlock w{};
+    std::memcpy(&w, wireless.bytes.data() + offsetof(PipeReplyWireless, block), sizeof w);
+    EXPECT_EQ(Field(w.wpa_passphrase), passphrase);
+
+    const std::string out = Env("PLX_WORK_DIR") + "/wireless.json";
+    ASSERT_TRUE(Sh("PLEXARD_RUNTIME_DIR=" + backend.runtimeDir() + " " PLEX_BIN_DIR "/plexctl wireless " + kExtenderIp +
+                   " --json --show-secrets >" + out));
+    std::string json = "\"";
+    for (const char c : passphrase) {
+        if (c == '"') json += '\\';
+        json += c;
+    }
+    json += '"';
+    EXPECT_NE(ReadFile(out).find("\"wpa_passphrase\":" + json), std::string::npos) << ReadFile(out);
+}
+
+TEST(FlowsNetns, RouterPassphraseOf64HexDigitsIsCopiedWhole)
+{
+    const std::string hex64 = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789abcdef0123";
+    RUN_IN_WORLD(Net(Router("192.168.77.1", 80, hex64)));
+    CopyRouterPassphrase(hex64);
+}
+
+TEST(FlowsNetns, RouterPassphraseFullOfXmlSpecialsIsCopiedWhole)
+{
+    std::string specials;   // 63 characters, 12 of each special
+    for (int i = 0; i < 12; ++i) specials += "&<>\"'";
+    specials += "end";
+    RUN_IN_WORLD(Net(Router("192.168.77.1", 80, specials)));
+    CopyRouterPassphrase(specials);
 }
 
 }  // namespace

@@ -187,9 +187,10 @@ std::string Reply(const std::string& inner)
 }
 
 // A router whose GetInfo reports mode; it remembers the actions asked of it.
-std::function<HttpAnswer(const HttpRequest&)> Router(std::string mode, std::string ssid)
+std::function<HttpAnswer(const HttpRequest&)> Router(std::string mode, std::string ssid,
+                                                     std::string passphrase = "secret-wpa")
 {
-    return [mode, ssid](const HttpRequest& r) {
+    return [mode, ssid, passphrase](const HttpRequest& r) {
         std::string action;
         r.Header("SOAPAction", &action);
         const std::string wlan = "\"urn:ORBANEX-ROUTER:service:WLANConfiguration:1#";
@@ -197,7 +198,7 @@ std::function<HttpAnswer(const HttpRequest&)> Router(std::string mode, std::stri
             return Http200(Reply("<NewSSID>" + ssid + "</NewSSID><NewBasicEncryptionModes>" + mode +
                                  "</NewBasicEncryptionModes><NewWLANMACAddress>00:11:22:33:44:55</NewWLANMACAddress>"));
         if (action == wlan + "GetWPASecurityKeys\"")
-            return Http200(Reply("<NewWPAPassphrase>secret-wpa</NewWPAPassphrase>"));
+            return Http200(Reply("<NewWPAPassphrase>" + passphrase + "</NewWPAPassphrase>"));
         if (action == wlan + "GetWEPSecurityKeys\"")
             return Http200(Reply("<NewWEPPassphrase>wep</NewWEPPassphrase><NewWEPKey>0011223344</NewWEPKey>"));
         if (action == "\"urn:ORBANEX-ROUTER:service:DeviceInfo:1#GetInfo\"")
@@ -338,6 +339,46 @@ TEST_F(RouterSearch, SilentDeviceGivesAZeroWirelessBlockAndAFailure)
     std::memset(&block, 0xAA, sizeof block);
     EXPECT_EQ(flows::ReadWireless("", &block), 0);
     EXPECT_EQ(std::memcmp(&block, &zero, sizeof zero), 0);
+}
+
+// A setting longer than its field, after the unescape step, is never copied shortened:
+// the search (or the read by address) fails and leaves nothing of it behind.
+TEST_F(RouterSearch, ASettingTooLongForItsFieldFailsTheReadInsteadOfBeingCut)
+{
+    const std::string fits = std::string(60, 'a') + "&amp;quot;&lt;&gt;&amp;";   // 64 after the unescape step
+    const struct {
+        const char* what;
+        std::string ssid, passphrase;
+        bool found;
+    } cases[] = {
+        {"a passphrase of 64 characters", "Home", fits, true},
+        {"a passphrase of 65 characters", "Home", fits + "b", false},
+        {"an SSID of 65 characters", std::string(65, 's'), "secret-wpa", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackHttpServer router(Router("WPA2-PSK", c.ssid, c.passphrase));
+        g_port80 = router.port();
+        Use("127.0.0.1", "");
+        EXPECT_EQ(flows::FindRouter(), c.found ? 1u : 0u);
+        const RouterRecord& r = flows::LastRouterRecord();
+        const RouterRecord zero{};
+        if (c.found) {
+            EXPECT_EQ(Text(r.wpa_passphrase), std::string(60, 'a') + "\"<>&");
+        } else {
+            EXPECT_EQ(std::memcmp(&r, &zero, sizeof zero), 0);
+            // The router answered on port 80: port 5000 is not asked instead.
+            EXPECT_EQ(router.requests().size(), c.ssid.size() > 64 ? 1u : 2u);
+        }
+
+        WirelessReadBlock block;
+        std::memset(&block, 0xAA, sizeof block);
+        EXPECT_EQ(flows::ReadWireless("127.0.0.1", &block), c.found ? 1 : 0);
+        if (!c.found) {
+            const WirelessReadBlock empty{};
+            EXPECT_EQ(std::memcmp(&block, &empty, sizeof empty), 0);
+        }
+    }
 }
 
 TEST_F(RouterSearch, EmptyHostSendsNothing)

@@ -181,4 +181,32 @@ TEST(SimSoap, DescriptionKeys)
     }
 }
 
+// A WPA passphrase holds up to 63 characters, or 64 hexadecimal digits as routers allow.
+TEST(SimSoap, PassphraseKeysTakeSixtyFourHexDigits)
+{
+    const std::string hex64(64, 'a');
+    const struct {
+        std::string value;
+        bool accepted;
+    } cases[] = {
+        {std::string(63, '&'), true},
+        {hex64, true},
+        {std::string(63, 'a') + "g", false},
+        {hex64 + "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string text = "[router r]\nip = 10.0.0.1\npassphrase = " + c.value + "\n";
+        NetworkSpec spec;
+        std::string error;
+        ASSERT_TRUE(ParseDescription(text, "t.net", &spec, &error)) << error;
+        std::vector<SoapPeer> peers;
+        ASSERT_EQ(BuildSoapPeers(spec, "t.net", &peers, &error), c.accepted) << error;
+        if (c.accepted)
+            EXPECT_EQ(peers.at(0).wpaPassphrase, c.value);
+        else
+            EXPECT_NE(error.find("63 characters or 64 hexadecimal digits"), std::string::npos) << error;
+    }
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 // wrong one first), and the way back to the default key with stored ones.
 #include "lineview_world.h"
 
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "password_file.h"
 #include "pwd_widget.h"
 #include "security_widget.h"

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,11 @@ protected:
             net->HandleFrame(f.data(), f.size(), At(clock.NowMs()), out);
             Deliver(out);
         });
+        // Each datagram comes from the address the simulated extender sends from.
+        link.sourceOf = [this](const Bytes& d) {
+            const auto it = sources.find(d);
+            return it != sources.end() && it->second != 0 ? it->second : FakeLink::ClaimedAddress(d);
+        };
         link.onSend = [this](const Bytes& d) {
             std::vector<plcsim::Outgoing> out;
             net->HandleDatagram(d.data(), d.size(), At(clock.NowMs()), out);
@@ -84,8 +90,10 @@ protected:
         for (const plcsim::Outgoing& o : out) {
             if (o.kind == plcsim::Outgoing::Raw)
                 driver.Queue(0, o.bytes, std::chrono::duration_cast<std::chrono::milliseconds>(o.due - base).count());
-            else
+            else {
                 link.inbox.push_back(o.bytes);
+                sources[o.bytes] = o.fromIp;
+            }
         }
     }
 
@@ -102,6 +110,7 @@ protected:
     platform::FakePacketDriver driver;
     platform::FixedHostAdapters hosts;
     FakeLink link;
+    std::map<Bytes, uint32_t> sources;
     std::unique_ptr<plcsim::Network> net;
     const plcsim::TimePoint base = plcsim::Clock::now();
 };

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "backend/engine/set_key.h"
 
 using namespace engine;

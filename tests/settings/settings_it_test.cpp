@@ -9,7 +9,7 @@
 #include "backend/engine/discovery.h"
 #include "backend/engine/engine.h"
 #include "backend/engine/identification.h"
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "backend/engine/set_key.h"
 #include "backend/engine/settings.h"
 #include "common/mac_text.h"

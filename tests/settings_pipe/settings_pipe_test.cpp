@@ -10,7 +10,7 @@
 #include "plexard_world_test.h"
 
 #include "backend/engine/identification.h"
-#include "backend/engine/keys.h"
+#include "common/keys.h"
 #include "backend/engine/settings.h"
 #include "common/mac_text.h"
 #include "common/pipe_records.h"

@@ -49,12 +49,11 @@ TEST(SoapUnescape, DecodesOnlyItsFourSequences)
         EXPECT_EQ(SoapUnescape(c.in), c.out) << c.in;
 }
 
-TEST(SoapUnescape, WorksOnTheFirst64Characters)
+TEST(SoapUnescape, DecodesTheWholeValueUpToItsFirstZero)
 {
-    EXPECT_EQ(SoapUnescape(std::string(70, 'a')), std::string(64, 'a'));
-    // A sequence cut by the window's end is not decoded.
-    const std::string cut = std::string(60, 'a') + "&amp;quot;";
-    EXPECT_EQ(SoapUnescape(cut), std::string(60, 'a') + "&amp");
+    EXPECT_EQ(SoapUnescape(std::string(70, 'a')), std::string(70, 'a'));
+    // A sequence past the 64th escaped character is decoded too.
+    EXPECT_EQ(SoapUnescape(std::string(60, 'a') + "&amp;quot;"), std::string(60, 'a') + "\"");
     EXPECT_EQ(SoapUnescape(std::string("ab\0cd", 5)), "ab");
 }
 
@@ -82,24 +81,24 @@ TEST(SoapWepKeyLength, LongerThan25CharactersIs128)
 TEST(SoapFillRouter, FillsTheRecordFieldByField)
 {
     RouterRecord record{};
-    SoapFillRouterInfo(Wrap("<NewSSID>Home&amp;quot;Net&quot;</NewSSID>"
+    EXPECT_TRUE(SoapFillRouterInfo(Wrap("<NewSSID>Home&amp;quot;Net&quot;</NewSSID>"
                             "<NewBasicEncryptionModes>WEP</NewBasicEncryptionModes>"
                             "<NewWEPAuthType>Open&amp;x</NewWEPAuthType>"
                             "<NewWLANMACAddress>00:11:22:33:44:55</NewWLANMACAddress>"),
-                       record);
+                       record).fits());
     EXPECT_EQ(Text(record.ssid), "Home\"Net&quot;");
     EXPECT_EQ(Text(record.basic_encryption), "WEP");
     EXPECT_EQ(Text(record.wep_auth_type), "Open&amp;x");  // copied as it stands
     EXPECT_EQ(Text(record.wlan_mac), "00:11:22:33:44:55");
 
-    SoapFillRouterWepKeys(Wrap("<NewWEPPassphrase>pass</NewWEPPassphrase>"
+    EXPECT_TRUE(SoapFillRouterWepKeys(Wrap("<NewWEPPassphrase>pass</NewWEPPassphrase>"
                                "<NewWEPKey>0123456789ABCDEF0123456789</NewWEPKey>"),
-                          record);
+                          record).fits());
     EXPECT_EQ(Text(record.wep_passphrase), "pass");
     EXPECT_EQ(Text(record.wep_key), "0123456789ABCDEF0123456789");
     EXPECT_EQ(Text(record.wep_key_length), "128");
 
-    SoapFillRouterWpaKeys(Wrap("<NewWPAPassphrase>a&lt;b</NewWPAPassphrase>"), record);
+    EXPECT_TRUE(SoapFillRouterWpaKeys(Wrap("<NewWPAPassphrase>a&lt;b</NewWPAPassphrase>"), record).fits());
     EXPECT_EQ(Text(record.wpa_passphrase), "a<b");
     SoapFillRouterModel(Wrap("<ModelName>R&amp;D 1</ModelName>"), record);
     EXPECT_EQ(Text(record.model_name), "R&D 1");
@@ -108,22 +107,22 @@ TEST(SoapFillRouter, FillsTheRecordFieldByField)
 TEST(SoapFillRouter, WepKeyOnlyWithPassphrase)
 {
     RouterRecord record{};
-    SoapFillRouterWepKeys(Wrap("<NewWEPKey>0123456789</NewWEPKey>"), record);
+    EXPECT_TRUE(SoapFillRouterWepKeys(Wrap("<NewWEPKey>0123456789</NewWEPKey>"), record).fits());
     EXPECT_TRUE(AllZero(&record, sizeof record));
 
-    SoapFillRouterWepKeys(Wrap("<NewWEPPassphrase>p</NewWEPPassphrase>"
+    EXPECT_TRUE(SoapFillRouterWepKeys(Wrap("<NewWEPPassphrase>p</NewWEPPassphrase>"
                                "<NewWEPKey>0123456789</NewWEPKey>"),
-                          record);
+                          record).fits());
     EXPECT_EQ(Text(record.wep_key_length), "64");
 }
 
 TEST(SoapFillWireless, FillsTheBlockAndLeavesAbsentValuesAlone)
 {
     WirelessReadBlock block{};
-    SoapFillWirelessInfo(Wrap("<NewSSID>S</NewSSID><NewBasicEncryptionModes>None"
+    EXPECT_TRUE(SoapFillWirelessInfo(Wrap("<NewSSID>S</NewSSID><NewBasicEncryptionModes>None"
                               "</NewBasicEncryptionModes><NewWLANMACAddress>M</NewWLANMACAddress>"
                               "<NewRegion>Europe&amp;quot;</NewRegion>"),
-                         block);
+                         block).fits());
     EXPECT_EQ(Text(block.ssid), "S");
     EXPECT_EQ(Text(block.basic_encryption), "None");
     EXPECT_EQ(Text(block.wlan_mac), "M");
@@ -131,33 +130,88 @@ TEST(SoapFillWireless, FillsTheBlockAndLeavesAbsentValuesAlone)
     EXPECT_EQ(Text(block.wep_auth_type), "");
 
     const std::string key(60, 'F');
-    SoapFillWirelessWepKeys(Wrap("<NewWEPPassphrase>p</NewWEPPassphrase><NewWEPKey>" + key +
+    EXPECT_TRUE(SoapFillWirelessWepKeys(Wrap("<NewWEPPassphrase>p</NewWEPPassphrase><NewWEPKey>" + key +
                                  "</NewWEPKey>"),
-                            block);
+                            block).fits());
     EXPECT_EQ(Text(block.wep_key), key);  // the block's key field holds 127
     EXPECT_EQ(Text(block.wep_key_length), "128");
-    SoapFillWirelessWpaKeys(Wrap("<NewWPAPassphrase>w</NewWPAPassphrase>"), block);
+    EXPECT_TRUE(SoapFillWirelessWpaKeys(Wrap("<NewWPAPassphrase>w</NewWPAPassphrase>"), block).fits());
     EXPECT_EQ(Text(block.wpa_passphrase), "w");
 }
 
-TEST(SoapFillWireless, LongValuesAreCutAndTerminatedWithoutTouchingTheNextField)
+TEST(SoapFillWireless, LongValuesFailWithoutTouchingTheirFieldOrTheNext)
 {
     WirelessReadBlock block;
     std::memset(&block, 'z', sizeof block);
     const std::string long_text(300, 'x');
-    SoapFillWirelessInfo(Wrap("<NewSSID>" + long_text + "</NewSSID><NewBasicEncryptionModes>" +
-                              long_text + "</NewBasicEncryptionModes>"),
-                         block);
-    EXPECT_EQ(Text(block.ssid), std::string(63, 'x'));
-    EXPECT_EQ(Text(block.basic_encryption), std::string(19, 'x'));
-    EXPECT_EQ(block.wpa_passphrase[0], 'z');
+    const SoapFit info = SoapFillWirelessInfo(Wrap("<NewSSID>" + long_text + "</NewSSID><NewBasicEncryptionModes>" +
+                                                   long_text + "</NewBasicEncryptionModes>"),
+                                              block);
+    EXPECT_EQ(info.element, "NewSSID");
+    EXPECT_EQ(info.length, 300u);
+    EXPECT_EQ(info.width, 64u);
+    EXPECT_EQ(block.ssid[0], 'z');
+    EXPECT_EQ(block.basic_encryption[0], 'z');   // the fill stopped at the first misfit
 
-    SoapFillWirelessWepKeys(Wrap("<NewWEPPassphrase>" + long_text + "</NewWEPPassphrase><NewWEPKey>" +
-                                 long_text + "</NewWEPKey>"),
-                            block);
-    EXPECT_EQ(Text(block.wep_passphrase), std::string(63, 'x'));
-    EXPECT_EQ(Text(block.wep_key), std::string(127, 'x'));
+    const SoapFit keys = SoapFillWirelessWepKeys(Wrap("<NewWEPPassphrase>p</NewWEPPassphrase><NewWEPKey>" +
+                                                      long_text + "</NewWEPKey>"),
+                                                 block);
+    EXPECT_EQ(keys.element, "NewWEPKey");
+    EXPECT_EQ(block.wep_key[0], 'z');
     EXPECT_EQ(block.wlan_mac[0], 'z');
+    EXPECT_EQ(block.wep_key_length[0], 'z');
+}
+
+// A value exactly as long as its field fills it without a terminator; the
+// length is judged after the unescape step, so escapes never shorten a value.
+TEST(SoapFillRouter, PassphrasesArriveWholeOrNotAtAll)
+{
+    const std::string hex64 = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789abcdef0123";
+    std::string specials;   // 63 characters, 12 of each special
+    for (int i = 0; i < 12; ++i)
+        specials += "&<>\"'";
+    specials += "end";
+    ASSERT_EQ(specials.size(), 63u);
+    // Escaped as the router's firmware does it: a double quote twice.
+    std::string escaped;
+    for (const char c : specials + "!")
+        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&amp;quot;" : std::string(1, c);
+    const struct {
+        std::string name, sent, got;   // got empty: the value does not fit
+    } cases[] = {
+        {"64 hex digits", hex64, hex64},
+        {"63 characters full of specials", escaped.substr(0, escaped.size() - 1), specials},
+        {"64 characters after the unescape step", escaped, specials + "!"},
+        {"65 characters", hex64 + "0", ""},
+        {"65 characters after the unescape step", escaped + "?", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RouterRecord record;
+        std::memset(&record, 'z', sizeof record);
+        const SoapFit fit = SoapFillRouterWpaKeys(Wrap("<NewWPAPassphrase>" + c.sent + "</NewWPAPassphrase>"), record);
+        if (c.got.empty()) {
+            EXPECT_EQ(fit.element, "NewWPAPassphrase");
+            EXPECT_EQ(fit.length, 65u);
+            EXPECT_EQ(record.wpa_passphrase[0], 'z');
+        } else {
+            EXPECT_TRUE(fit.fits());
+            EXPECT_EQ(Text(record.wpa_passphrase), c.got);
+        }
+        EXPECT_EQ(record.wep_passphrase[0], 'z');   // the next field is never touched
+
+        WirelessReadBlock block{};
+        const SoapFit read = SoapFillWirelessWpaKeys(Wrap("<NewWPAPassphrase>" + c.sent + "</NewWPAPassphrase>"), block);
+        EXPECT_EQ(read.fits(), !c.got.empty());
+        EXPECT_EQ(Text(block.wpa_passphrase), c.got);
+    }
+}
+
+TEST(SoapFillRouter, ALongModelNameIsCutToItsField)
+{
+    RouterRecord record{};
+    SoapFillRouterModel(Wrap("<ModelName>" + std::string(100, 'm') + "</ModelName>"), record);
+    EXPECT_EQ(Text(record.model_name), std::string(64, 'm'));
 }
 
 TEST(SoapUsbTypes, CutTo127Characters)

@@ -3,6 +3,9 @@
 // They travel inside pipe replies (router search, wireless read, shared
 // folders), so their layout is the wire format: every field is an 8-bit,
 // zero-terminated text in a fixed-width field, and every offset is asserted.
+// In the router record and the wireless read block a value exactly as long as
+// its field (a WPA key of 64 hexadecimal digits) fills it without a
+// terminator: readers take each field up to its width.
 #pragma once
 
 #include <cstddef>
