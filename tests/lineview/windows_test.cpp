@@ -1,9 +1,9 @@
 // The waiting window's countdown, the stored language and the automatic
 // choice, and the one-Lineview-per-user guard.
-#include "gui_state.h"
-#include "language.h"
-#include "scan_widget.h"
-#include "single_instance.h"
+#include "app/gui_state.h"
+#include "app/language.h"
+#include "app/single_instance.h"
+#include "widgets/scan_widget.h"
 
 #include <QDir>
 #include <QFile>
