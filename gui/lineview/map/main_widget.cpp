@@ -14,6 +14,8 @@
 #include "ui_main_widget.h"
 #include "widgets/busy_indicator.h"
 #include "widgets/device_widget.h"
+#include "widgets/scan_widget.h"
+#include "wireless/wireless_query_widget.h"
 #include "wireless/wireless_widget.h"
 
 #include <QApplication>

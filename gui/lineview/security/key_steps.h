@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/pipe_records.h"
-#include "widgets/device_widget.h"   // PauseMs and ShowWaitingWindow, shared with the device actions
+#include "widgets/scan_widget.h"   // PauseMs and ShowWaitingWindow, shared with the device actions
 
 #include <QList>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "app/gui_state.h"
 #include "ui_scan_widget.h"
 
+#include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
@@ -51,4 +52,18 @@ void SCANWIDGET::vScanNotify()
     ++tick_;
     g.pendingWaitMs -= 1000;
     update();
+}
+
+void PauseMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ScaledMs(ms), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ShowWaitingWindow(QWidget* parent, int pendingMs)
+{
+    Gui().pendingWaitMs = pendingMs;
+    SCANWIDGET wait(parent);
+    wait.exec();
 }

@@ -1,5 +1,6 @@
 // The waiting window: counts down the pending wait of the shared state while a
 // device restarts, with a small animation; the button ends the wait early.
+// Beside it, the pause the device flows take between their commands.
 #pragma once
 
 #include <QDialog>
@@ -31,3 +32,10 @@ private:
     int tick_ = 0;
     QTimer* timer_ = nullptr;
 };
+
+// A pause that keeps every window painting (the GUI's waits between device
+// commands), on the time seam.
+void PauseMs(int ms);
+
+// The waiting window for a pending wait (set in the shared state first).
+void ShowWaitingWindow(QWidget* parent, int pendingMs);
