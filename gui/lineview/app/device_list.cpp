@@ -1,5 +1,6 @@
 #include "app/device_list.h"
 
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
 
@@ -11,16 +12,11 @@
 
 namespace {
 
-// Device texts are UTF-8, as the backend and plexctl read them.
-QString Field(const char* text, size_t width)
-{
-    return QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, width)));
-}
-
+// Device texts as every window reads them.
 template <size_t N>
 QString Field(const char (&text)[N])
 {
-    return Field(text, N);
+    return DeviceText(text);
 }
 
 struct Column {

@@ -1,5 +1,6 @@
 #include "app/password_file.h"
 
+#include "app/device_text.h"
 #include "app/gui_state.h"
 
 #include <QDir>
@@ -19,12 +20,6 @@ namespace {
 void (*g_beforeRename)() = nullptr;
 
 const QByteArray kPlaceholder = QByteArrayLiteral("XXXX_XXXX_XXXX_XXXX");
-
-bool StartsWith(const char* field, size_t width, const char* prefix)
-{
-    const size_t n = std::strlen(prefix);
-    return strnlen(field, width) >= n && std::memcmp(field, prefix, n) == 0;
-}
 
 // The file's lines without their "\n"; a last line without one counts too.
 QList<QByteArray> SplitLines(const QByteArray& data)
@@ -163,7 +158,7 @@ bool PasswordFile::recordNewDevices(int count, DeviceRecord* devices) const
         if (named)
             continue;
         const bool askWireless =
-            (StartsWith(r.model, sizeof r.model, "KLBW4100") || StartsWith(r.model, sizeof r.model, "KWX6100")) &&
+            (ModelStartsWith(r, "KLBW4100") || ModelStartsWith(r, "KWX6100")) &&
             r.not_configured != 0;
         lines.append(mac + ' ' + mac + ' ' + kPlaceholder + ' ' + (askWireless ? "TRUE" : "FALSE"));
         added = true;

@@ -1,5 +1,6 @@
 #include "map/device_actions.h"
 
+#include "app/device_text.h"
 #include "map/map_logic.h"
 
 #include <QStringList>
@@ -10,10 +11,7 @@ namespace actions {
 
 namespace {
 
-QString Model(const DeviceRecord& r)
-{
-    return QString::fromLatin1(r.model, static_cast<qsizetype>(strnlen(r.model, sizeof r.model)));
-}
+QString Model(const DeviceRecord& r) { return DeviceText(r.model); }
 
 bool QosCapable(uint8_t chipClass) { return chipClass != CHIP_CLASS_6400_45 && chipClass != CHIP_CLASS_7420; }
 
@@ -53,13 +51,13 @@ std::vector<MenuEntry> MenuFor(int h, int page, int count, const DeviceRecord* t
     menu.push_back({Entry::Security, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Security"))});
     if (QosCapable(r.chip_class))
         menu.push_back({Entry::Qos, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "QoS(Quality of Service)"))});
-    const QString storage = QString::fromLatin1(r.storage_path, static_cast<qsizetype>(strnlen(r.storage_path, sizeof r.storage_path)));
+    const QString storage = DeviceText(r.storage_path);
     if (!storage.isEmpty())
         menu.push_back({Entry::Storage, QString(storage).remove(QStringLiteral("\\USB_Storage"))});
     if (map::DeviceKind(r.model) == 3)
         menu.push_back({Entry::Wireless, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Wireless Configuration"))});
     menu.push_back({Entry::FactoryReset, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Factory Reset"))});
-    const QString ip = QString::fromLatin1(r.ip_text, static_cast<qsizetype>(strnlen(r.ip_text, sizeof r.ip_text)));
+    const QString ip = DeviceText(r.ip_text);
     if (Model(r).contains(QLatin1String("KLU")) && !ip.isEmpty())
         menu.push_back({Entry::Web, QStringLiteral("http://") + ip});
     return menu;
@@ -81,7 +79,7 @@ bool PressOpensMenu(bool rightButton, int hit, uint8_t* toggle)
 
 Wait WaitFor(Action action, const char* modelField)
 {
-    const QString model = QString::fromLatin1(modelField, static_cast<qsizetype>(strnlen(modelField, 16)));
+    const QString model = DeviceText(modelField, sizeof(DeviceRecord::model));
     Wait w;
     if (model.startsWith(QLatin1String("KLBW4100v2")) || model.startsWith(QLatin1String("KWX6100"))) {
         w.pendingMs = action == Action::Led ? 5000 : 60000;
@@ -99,16 +97,6 @@ Wait WaitFor(Action action, const char* modelField)
         w.ledByParameters = true;
     }
     return w;
-}
-
-uint8_t LedCode(bool on, uint8_t chipClass)
-{
-    const uint8_t v = on ? 1 : 0;
-    if (chipClass == CHIP_CLASS_7400 || chipClass == CHIP_CLASS_7420)
-        return v + 2;
-    if (chipClass == CHIP_CLASS_6400_42)
-        return v + 4;
-    return v;
 }
 
 QUrl StorageUrl(const QString& text, const QString& deviceHost)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/pipe_records.h"
+#include "pipe_client.h"
 
 #include <QString>
 #include <QUrl>
@@ -35,8 +36,8 @@ struct Wait {
 };
 Wait WaitFor(Action action, const char* model);
 
-// LED mode of the request: on, plus 2 for chip classes 1 and 32, plus 4 for class 2.
-uint8_t LedCode(bool on, uint8_t chipClass);
+// LED mode of the request: the pipe client's rule, which plexctl follows too.
+inline uint8_t LedCode(bool on, uint8_t chipClass) { return LedModeFor(on, chipClass); }
 
 // The storage entry as an address: a share path "\\host\share\x" becomes
 // smb://host/share/x; a bare folder name is taken on the device's own address.

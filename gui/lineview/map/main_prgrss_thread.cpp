@@ -1,19 +1,10 @@
 #include "map/main_prgrss_thread.h"
 
 #include "app/assets.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 
 #include <cstring>
-
-namespace {
-
-bool StartsWith(const char* field, size_t width, const char* prefix)
-{
-    const size_t n = std::strlen(prefix);
-    return strnlen(field, width) >= n && std::memcmp(field, prefix, n) == 0;
-}
-
-}  // namespace
 
 void RefreshScanRound()
 {
@@ -32,13 +23,13 @@ void RefreshDetailsRound()
     bool wireless = false;
     for (int i = 0; i < g.deviceCount; ++i) {
         DeviceRecord& r = g.devices[i];
-        if (StartsWith(r.model, sizeof r.model, "KLBW4100") || StartsWith(r.model, sizeof r.model, "KWX6100")) {
+        if (ModelStartsWith(r, "KLBW4100") || ModelStartsWith(r, "KWX6100")) {
             wireless = true;
             continue;
         }
         char ip[sizeof r.ip_text + 1] = {};
         std::memcpy(ip, r.ip_text, sizeof r.ip_text);
-        if (!StartsWith(r.model, sizeof r.model, "KLU") || ip[0] == 0)
+        if (!ModelStartsWith(r, "KLU") || ip[0] == 0)
             continue;
         bPipeGetUsbTypes(ip, g.usbTypes[i]);
         g.usbTypes[i][USB_TYPES_TEXT_SIZE - 1] = 0;   // a text from the network ends in its field

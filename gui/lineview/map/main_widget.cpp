@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "app/device_list.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/language.h"
 #include "app/password_file.h"
@@ -519,7 +520,7 @@ void MainWidget::openMenu(int hovered, QPoint globalPos)
     case actions::Entry::Led: ledFlow(index, g.devices[index].led == 0); break;
     case actions::Entry::FactoryReset: factoryResetFlow(index); break;
     case actions::Entry::Storage:
-        if (const QUrl url = actions::StorageUrl(text, QString::fromLatin1(g.devices[index].ip_text)); url.isValid())
+        if (const QUrl url = actions::StorageUrl(text, DeviceText(g.devices[index].ip_text)); url.isValid())
             QDesktopServices::openUrl(url);
         break;
     case actions::Entry::Web: QDesktopServices::openUrl(QUrl(text)); break;
@@ -572,7 +573,7 @@ void MainWidget::ledFlow(int index, bool on)
 void MainWidget::factoryResetFlow(int index)
 {
     const DeviceRecord r = Gui().devices[index];
-    const QString mac = QString::fromLatin1(r.mac_text, static_cast<qsizetype>(strnlen(r.mac_text, sizeof r.mac_text)));
+    const QString mac = DeviceText(r.mac_text);
     if (!AskOkCancel(this, tr("The configuration of device(%1) will be restored to the default setting and the existing "
                               "Powerline connection to this local device will be dropped. Click OK to proceed")
                                .arg(mac))) {

@@ -62,7 +62,7 @@ bool SlotPresent(int slot, int page, int deviceCount)
 
 int DeviceKind(const char* model)
 {
-    const QString m = QString::fromLatin1(model, static_cast<qsizetype>(strnlen(model, 16)));
+    const QString m = DeviceText(model, sizeof(DeviceRecord::model));
     if (m.contains(QLatin1String("KLBW4100")) || m.contains(QLatin1String("KWX6100")))
         return 3;
     if (m.contains(QLatin1String("KLU")))

@@ -1,5 +1,6 @@
 #include "qos/qos_logic.h"
 
+#include "app/device_text.h"
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -116,7 +117,7 @@ int WaitMsAfterChange(const DeviceRecord* devices, int count)
 {
     int wait = 5000;
     for (int i = 0; i < count; ++i) {
-        const QString model = QString::fromLatin1(devices[i].model, ::strnlen(devices[i].model, sizeof devices[i].model));
+        const QString model = DeviceText(devices[i].model);
         if (model.startsWith(QLatin1String("KLBW")))
             wait = 45000;
         else if (model.startsWith(QLatin1String("KLU")))

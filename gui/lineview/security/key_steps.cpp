@@ -1,21 +1,15 @@
 #include "security/key_steps.h"
 
 #include "app/assets.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
 #include "pipe_client.h"
-
 
 #include <cstring>
 #include <memory>
 
 const char* const kDefaultNetworkPassword = "HomePlugAV";
-
-bool ModelStartsWith(const DeviceRecord& record, const char* prefix)
-{
-    const size_t n = std::strlen(prefix);
-    return strnlen(record.model, sizeof record.model) >= n && std::memcmp(record.model, prefix, n) == 0;
-}
 
 KeyWaits KeyWaitsFor(const DeviceRecord& r)
 {

@@ -11,8 +11,6 @@
 
 class QWidget;
 
-bool ModelStartsWith(const DeviceRecord& record, const char* prefix);
-
 // What follows a device's successful key command, by model.
 struct KeyWaits {
     int firstMs = 0;

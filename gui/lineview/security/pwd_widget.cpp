@@ -1,8 +1,10 @@
 #include "security/pwd_widget.h"
 
 #include "app/assets.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
+#include "app/secrets.h"
 #include "pipe_client.h"
 #include "security/key_steps.h"
 #include "ui_pwd_widget.h"
@@ -27,12 +29,6 @@ bool CompletePassword(const QString& text)
 {
     static const QRegularExpression re(QRegularExpression::anchoredPattern(QLatin1String(kPasswordPattern)));
     return re.match(text).hasMatch();
-}
-
-void Wipe(QByteArray& bytes)
-{
-    bytes.fill('\0');
-    bytes.clear();
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ PWDWidget::PWDWidget(const QList<int>& devices, const QString& networkPassword, 
     const GuiState& g = Gui();
     for (int row = 0; row < devices_.size(); ++row) {
         const DeviceRecord& r = g.devices[devices_[row]];
-        const QString name = QString::fromUtf8(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
+        const QString name = DeviceText(r.name);
         auto* nameItem = new QTableWidgetItem(name.isEmpty() ? tr("un-named") : name);
         auto* macItem = new QTableWidgetItem(QString::fromLatin1(MacTextOf(r)));
         QString cell = unknownCellText();
@@ -133,7 +129,7 @@ PWDWidget::PWDWidget(const QList<int>& devices, const QString& networkPassword, 
             QByteArray stored;
             if (iGetParaFromPWDtxt(MacTextOf(r), &stored) && stored.contains('-'))
                 cell = QString::fromLatin1(stored);
-            Wipe(stored);
+            WipeSecret(stored);
         }
         auto* pwdItem = new QTableWidgetItem(cell);
         for (QTableWidgetItem* it : {nameItem, macItem})
@@ -205,7 +201,7 @@ bool PWDWidget::verify(int row)
         iSetParaFromPWDtxt(MacTextOf(r), password);
         WaitAfterKey(r);
     }
-    Wipe(password);
+    WipeSecret(password);
     return ok;
 }
 
@@ -233,12 +229,12 @@ void PWDWidget::vHandlePWDProcess()
             WaitAfterKey(r);
         else
             allOk = false;
-        Wipe(device);
+        WipeSecret(device);
         macs.append(MacTextOf(r));
         wireless = wireless || ModelStartsWith(r, "KLBW") || ModelStartsWith(r, "KWX6100");
         usb = usb || ModelStartsWith(r, "KLU");
     }
-    Wipe(network);
+    WipeSecret(network);
     if (wireless)
         ShowWaitingWindow(this, 45000);
     else if (usb)
@@ -262,8 +258,7 @@ void PWDWidget::vHandlePWDProcess()
 
 void PWDWidget::wipeSecrets()
 {
-    networkPassword_.fill(QChar(0));
-    networkPassword_.clear();
+    WipeSecret(networkPassword_);
     if (QWidget* editor = ui_->PWDTable->findChild<PWDLineEdit*>())
         static_cast<QLineEdit*>(editor)->clear();
     const QSignalBlocker block(ui_->PWDTable);

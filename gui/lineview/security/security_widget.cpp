@@ -1,8 +1,10 @@
 #include "security/security_widget.h"
 
 #include "app/assets.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
+#include "app/secrets.h"
 #include "map/main_prgrss_thread.h"
 #include "pipe_client.h"
 #include "security/key_steps.h"
@@ -29,10 +31,7 @@ constexpr int kPasswordRole = Qt::UserRole + 1;
 // QT_TRANSLATE_NOOP so that lupdate collects them.
 QString TableText(const char* text) { return QCoreApplication::translate("securityWidget", text); }
 
-QString NameOf(const DeviceRecord& r)
-{
-    return QString::fromUtf8(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
-}
+QString NameOf(const DeviceRecord& r) { return DeviceText(r.name); }
 
 // Length 8-64, and only what the backend's password check takes (no control
 // characters, nothing beyond 7-bit): a key other tools derive the same way.
@@ -44,12 +43,6 @@ bool KeyAcceptable(const QString& key)
         if (c.unicode() < 0x20 || c.unicode() > 0x7F)
             return false;
     return true;
-}
-
-void Wipe(QByteArray& bytes)
-{
-    bytes.fill('\0');
-    bytes.clear();
 }
 
 }  // namespace
@@ -130,7 +123,7 @@ void SecurityWidget::fillTable()
         selected_[static_cast<size_t>(i)] = true;
         t->setCellWidget(i, 0, box);
         t->setItem(i, 0, new QTableWidgetItem());
-        t->setItem(i, 1, new QTableWidgetItem(QString::fromUtf8(r.model, static_cast<qsizetype>(strnlen(r.model, sizeof r.model)))));
+        t->setItem(i, 1, new QTableWidgetItem(DeviceText(r.model)));
         t->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(MacTextOf(r))));
         // A stored password is shown masked; the cell keeps it for applying.
         auto* cell = new QTableWidgetItem();
@@ -145,7 +138,7 @@ void SecurityWidget::fillTable()
                     masked += c == '-' ? QChar(u'-') : QChar(0x25CF);
                 cell->setText(masked);
             }
-            Wipe(stored);
+            WipeSecret(stored);
         }
         t->setItem(i, 3, cell);
     }
@@ -228,7 +221,7 @@ void SecurityWidget::vSecNmkProcess()
         QApplication::restoreOverrideCursor();
         QMessageBox::information(this, tr("Information"), tr("There are no devices selected."));
         setControlsEnabled(true);
-        Wipe(key);
+        WipeSecret(key);
         return;
     }
 
@@ -247,7 +240,7 @@ void SecurityWidget::vSecNmkProcess()
     if (QMessageBox::question(this, tr("ORBANEX Lineview"), question, QMessageBox::Ok | QMessageBox::Cancel) !=
         QMessageBox::Ok) {
         setControlsEnabled(true);
-        Wipe(key);
+        WipeSecret(key);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -267,7 +260,7 @@ void SecurityWidget::vSecNmkProcess()
     } else {
         applyAllKnown(key);
     }
-    Wipe(key);
+    WipeSecret(key);
     QApplication::restoreOverrideCursor();
     finishApply();
 }
@@ -302,7 +295,7 @@ void SecurityWidget::applyAllKnown(const QByteArray& key)
             WaitAfterKey(r);
         else
             allOk = false;
-        Wipe(device);
+        WipeSecret(device);
         macs.append(MacTextOf(r));
     }
     ShowWaitingWindow(this, 45000);

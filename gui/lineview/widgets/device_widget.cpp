@@ -1,6 +1,7 @@
 #include "widgets/device_widget.h"
 
 #include "app/assets.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "map/device_actions.h"
 #include "pipe_client.h"
@@ -21,7 +22,7 @@ DEVICEWIDGET::DEVICEWIDGET(int index, QWidget* parent)
     setFixedSize(360, 98);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     const DeviceRecord& r = Gui().devices[index];
-    const QString name = QString::fromUtf8(r.name, static_cast<qsizetype>(strnlen(r.name, sizeof r.name)));
+    const QString name = DeviceText(r.name);
     ui_->lineEdit->setText(name.isEmpty() ? tr("un-named") : name);
     ui_->lineEdit->selectAll();
     ui_->lineEdit->setFocus();

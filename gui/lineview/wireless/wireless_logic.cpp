@@ -1,6 +1,7 @@
 #include "wireless/wireless_logic.h"
 
 #include "app/device_text.h"
+#include "app/secrets.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -52,6 +53,10 @@ void FillWep(Form& form, const QString& passphrase, const QString& key, const QS
 
 void Form::clear()
 {
+    WipeSecret(passphrase);
+    WipeSecret(wepPassphrase);
+    for (QString& key : keys)
+        WipeSecret(key);
     *this = Form{};
 }
 
@@ -127,7 +132,7 @@ const char* ModeText(int type)
 
 Target TargetFor(const char* model)
 {
-    const QString m = QString::fromLatin1(model);
+    const QString m = DeviceText(model, sizeof(DeviceRecord::model));
     if (m.startsWith(QLatin1String("KLBW4100v2")) || m.startsWith(QLatin1String("KWX6100")))
         return {"Unknown", 60000};
     return {"US", 45000};

@@ -1,6 +1,7 @@
 #include "wireless/wireless_query_widget.h"
 
 #include "app/assets.h"
+#include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
 #include "ui_wireless_query_widget.h"
@@ -19,10 +20,9 @@ WIRELESSQUERYWIDGET::WIRELESSQUERYWIDGET(std::function<void()> openWizard, QWidg
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     ui_->WQ_PIC->setPixmap(QPixmap(AssetPath(QStringLiteral("res/iconquestion.png"))));
     const DeviceRecord& r = Gui().devices[Gui().selectedDevice];
-    auto text = [](const char* f, size_t n) { return QString::fromUtf8(f, static_cast<qsizetype>(strnlen(f, n))); };
     ui_->WQ_WarningText->setText(
         tr("The wizard found an unconfigured %1\n(%2 %3). Do you want to\nconfigure the wireless settings for this device?")
-            .arg(text(r.model, sizeof r.model), text(r.name, sizeof r.name), text(r.mac_text, sizeof r.mac_text)));
+            .arg(DeviceText(r.model), DeviceText(r.name), DeviceText(r.mac_text)));
     connect(ui_->WQ_OK, &QPushButton::clicked, this, &WIRELESSQUERYWIDGET::vSlotOpenWireless);
     connect(ui_->WQ_NO, &QPushButton::clicked, this, &WIRELESSQUERYWIDGET::vSlotClose);
 }

@@ -3,6 +3,7 @@
 #include "app/assets.h"
 #include "app/device_text.h"
 #include "app/gui_state.h"
+#include "app/secrets.h"
 #include "pipe_client.h"
 #include "ui_wireless_widget.h"
 #include "widgets/scan_widget.h"
@@ -23,14 +24,6 @@ namespace {
 struct T {
     Q_DECLARE_TR_FUNCTIONS(wirelessWidget)
 };
-
-
-// Wipes a record that held secrets once it is no longer needed.
-template <class T>
-void Wipe(T& record)
-{
-    ::explicit_bzero(&record, sizeof record);
-}
 
 }  // namespace
 
@@ -83,7 +76,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
         if (bPipeGetWireless(device.ip_text, reinterpret_cast<uint8_t*>(&block)))
             current = wls::FromReadBlock(block);
         QApplication::restoreOverrideCursor();
-        Wipe(block);
+        WipeSecret(block);
     }
     setForm(current);
     current.clear();
@@ -211,7 +204,7 @@ void WirelessWidget::vWLSSEARCHROUTER()
         g.routerCount = static_cast<int>(count);
     } else {
         g.routerCount = 0;
-        Wipe(g.router);
+        WipeSecret(g.router);
     }
     setControlsEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -223,7 +216,7 @@ void WirelessWidget::vWLSSEARCHROUTER()
     RouterRecord router;
     std::memcpy(&router, g.router, sizeof router);
     showRouter(router);
-    Wipe(router);
+    WipeSecret(router);
 }
 
 void WirelessWidget::vWLSCOPYROUTER()
@@ -231,7 +224,7 @@ void WirelessWidget::vWLSCOPYROUTER()
     RouterRecord router;
     std::memcpy(&router, Gui().router, sizeof router);
     wls::Form copied = wls::FromRouter(router);
-    Wipe(router);
+    WipeSecret(router);
     setForm(copied);
     copied.clear();
 }
@@ -255,7 +248,7 @@ int WirelessWidget::iGaeneratePassphase()
                 edits[i]->setText(QString::fromLatin1(keys[i], ::strnlen(keys[i], 30)));
             ok = 1;
         }
-        Wipe(keys);
+        WipeSecret(keys);
     } else {
         char key[120] = {};
         if (bPipeMakeWep128Key(bytes.constData(), key)) {
@@ -263,7 +256,7 @@ int WirelessWidget::iGaeneratePassphase()
                 e->setText(QString::fromLatin1(key, ::strnlen(key, sizeof key)));
             ok = 1;
         }
-        Wipe(key);
+        WipeSecret(key);
     }
     setFocus();
     return ok;
@@ -295,7 +288,7 @@ int WirelessWidget::iWLS_Write_Info()
         else
             ok = bPipeSetWirelessWpa(device.mac_text, block);
     }
-    Wipe(block);
+    WipeSecret(block);
 
     // The extender reloads its wireless side meanwhile.
     Gui().pendingWaitMs = target.waitMs;
