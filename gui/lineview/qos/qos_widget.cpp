@@ -203,13 +203,10 @@ void QoSWidget::vHandleQoSProcess()
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     const QosBlock block = currentBlock();
-    GuiState& g = Gui();
-    g.pendingWaitMs = qos::WaitMsAfterChange(g.devices, g.deviceCount);
+    const GuiState& g = Gui();
+    const int waitMs = qos::WaitMsAfterChange(g.devices, g.deviceCount);
     const bool ok = bPipeSetQos(block);
-    {
-        SCANWIDGET wait(this);
-        wait.exec();
-    }
+    ShowWaitingWindow(this, waitMs);
     QApplication::restoreOverrideCursor();
     QMessageBox box(QMessageBox::Information, tr("Information"),
                     ok ? tr("QoS setting successful") : tr("QoS setting failed"), QMessageBox::Ok, this);

@@ -66,4 +66,7 @@ void ShowWaitingWindow(QWidget* parent, int pendingMs)
     Gui().pendingWaitMs = pendingMs;
     SCANWIDGET wait(parent);
     wait.exec();
+    // Used up, however it ended: what the person cut short is not shown again
+    // by a later flow.
+    Gui().pendingWaitMs = 0;
 }

@@ -37,5 +37,6 @@ private:
 // commands), on the time seam.
 void PauseMs(int ms);
 
-// The waiting window for a pending wait (set in the shared state first).
+// The waiting window for a pending wait: sets it in the shared state, shows
+// it, and leaves nothing of it pending when the window closes.
 void ShowWaitingWindow(QWidget* parent, int pendingMs);

@@ -291,11 +291,7 @@ int WirelessWidget::iWLS_Write_Info()
     WipeSecret(block);
 
     // The extender reloads its wireless side meanwhile.
-    Gui().pendingWaitMs = target.waitMs;
-    {
-        SCANWIDGET wait(this);
-        wait.exec();
-    }
+    ShowWaitingWindow(this, target.waitMs);
     QApplication::restoreOverrideCursor();
     information(T::tr("Information"), ok ? T::tr("Wireless setting successful\n") : T::tr("Wireless setting fail"),
                 "WirelessResultBox");
