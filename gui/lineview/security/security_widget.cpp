@@ -6,6 +6,7 @@
 #include "app/password_file.h"
 #include "app/secrets.h"
 #include "map/main_prgrss_thread.h"
+#include "map/main_widget.h"
 #include "pipe_client.h"
 #include "security/key_steps.h"
 #include "security/pwd_widget.h"
@@ -83,6 +84,10 @@ SecurityWidget::SecurityWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(
     connect(ui_->radioButton, &QRadioButton::clicked, this, &SecurityWidget::vfnSetFocusOnEdit);
     connect(ui_->radioButton_2, &QRadioButton::clicked, this, &SecurityWidget::vfnSetFocusOnDeafultRadio);
     ui_->SecNMKLineEdit->installEventFilter(this);
+    // Opened over the main window, the wizard's changes reach its map; queued,
+    // so the refresh starts once the wizard is gone.
+    if (auto* main = qobject_cast<MainWidget*>(parent))
+        connect(this, &SecurityWidget::networkChanged, main, &MainWidget::vMainRefresh, Qt::QueuedConnection);
 
     fillTable();
 }
@@ -391,7 +396,7 @@ void SecurityWidget::done(int result)
         return;   // the worker still writes the shared table
     ui_->SecNMKLineEdit->clear();
     QVimboBaseWidget::done(result);
-    if (changed_ && parentWidget())
-        QMetaObject::invokeMethod(parentWidget(), "vMainRefresh", Qt::QueuedConnection);
+    if (changed_)
+        emit networkChanged();
     changed_ = false;
 }

@@ -3,9 +3,9 @@
 //
 // Opened modally from the main window (SecurityWidget w(mainWindow); w.exec()).
 // Its Refresh and the refresh after applying run its own worker over the
-// shared device table; when it closes after either, it asks its parent to
-// refresh through the parent's vMainRefresh() slot, so the map shows what the
-// adapters now hold.
+// shared device table; when it closes after either, it emits networkChanged(),
+// which it connects itself to the main window's vMainRefresh() when that is its
+// parent, so the map shows what the adapters now hold.
 #pragma once
 
 #include "widgets/qvimbo_base_widget.h"
@@ -24,6 +24,10 @@ public:
     ~SecurityWidget() override;
 
     bool refreshing() const;
+
+signals:
+    // The adapters may hold other keys than the map shows (sent on closing).
+    void networkChanged();
 
 public slots:
     void vSecRefresh();
