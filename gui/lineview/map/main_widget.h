@@ -12,6 +12,7 @@
 
 namespace Ui { class MainWidget; }
 class QLabel;
+class QPainter;
 class QTranslator;
 
 // Stands for the backend connection's QObject side; the exchanges do not use it.
@@ -72,6 +73,11 @@ private:
     void fillInformation(int hovered);
     void setMapVisible(bool visible);
     void setPicture(QLabel* label, const QString& name);
+    void paintMap(QPainter& p) const;
+    void drawBusyIndicator(QPainter& p) const;
+    // A flow waits on a call run off the GUI thread (widgets/off_thread.h):
+    // controls off, the indicator turning over the map.
+    void setWaiting(bool waiting);
     // Connects, offering Retry and Quit while the backend cannot be reached.
     // false when the user chose Quit.
     bool connectOrAsk();
@@ -99,6 +105,7 @@ private:
     int angle_ = 0;
     bool shownWhenStopped_ = true;
     QColor color_ = Qt::black;
+    bool waiting_ = false;
 
     bool startFailed_ = false;
     QString backendProblem_;

@@ -15,6 +15,7 @@
 #include "security/security_widget.h"
 #include "ui_main_widget.h"
 #include "widgets/device_widget.h"
+#include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
 #include "wireless/wireless_query_widget.h"
 #include "wireless/wireless_widget.h"
@@ -22,8 +23,6 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
-
-#include <cstring>
 
 void MainWidget::openMenu(int hovered, QPoint globalPos)
 {
@@ -100,14 +99,19 @@ void MainWidget::ledFlow(int index, bool on)
     }
     setCursor(Qt::WaitCursor);
     const DeviceRecord r = Gui().devices[index];
-    const bool ok = bPipeSetLed(r.mac, actions::LedCode(on, r.chip_class));
+    const uint8_t mode = actions::LedCode(on, r.chip_class);
+    // A device that does not answer holds the call for up to its limit: the
+    // window goes on painting meanwhile.
+    setWaiting(true);
+    const bool ok = RunOffGuiThread(this, [&r, mode] { return bPipeSetLed(r.mac, mode); });
     const actions::Wait w = actions::WaitFor(actions::Action::Led, r.model);
     if (w.pauseMs)
         PauseMs(w.pauseMs);
     if (w.reloadExtender)
-        bPipeReloadExtender(r.mac_text);
+        RunOffGuiThread(this, [&r] { return bPipeReloadExtender(r.mac_text); });
     if (w.ledByParameters)
-        bPipeSetLedByParameters(r.mac, on ? 1 : 0, r.chip_class);
+        RunOffGuiThread(this, [&r, on] { return bPipeSetLedByParameters(r.mac, on ? 1 : 0, r.chip_class); });
+    setWaiting(false);
     ShowWaitingWindow(this, w.pendingMs);
     QMessageBox::information(this, tr("Information"),
                              !ok ? tr("LED Setting has failed.")
@@ -127,8 +131,10 @@ void MainWidget::factoryResetFlow(int index)
     }
     setCursor(Qt::WaitCursor);
     const actions::Wait w = actions::WaitFor(actions::Action::FactoryReset, r.model);
-    const bool ok = bPipeFactoryReset(r.mac);
-    if (ok && std::strncmp(r.model, "KLBW", 4) == 0)
+    setWaiting(true);
+    const bool ok = RunOffGuiThread(this, [&r] { return bPipeFactoryReset(r.mac); });
+    setWaiting(false);
+    if (ok && ModelStartsWith(r, "KLBW"))
         vSetWirelessConfig(r.mac_text, "TRUE");
     ShowWaitingWindow(this, w.pendingMs);
     QMessageBox::information(this, tr("Information"),

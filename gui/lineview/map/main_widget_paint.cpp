@@ -4,6 +4,7 @@
 
 #include "app/gui_state.h"
 #include "map/map_logic.h"
+#include "ui_main_widget.h"
 #include "widgets/busy_indicator.h"
 
 #include <QPainter>
@@ -29,6 +30,20 @@ void MainWidget::slot_stopAnimation()
         killTimer(timerId_);
     timerId_ = -1;
     update();
+}
+
+void MainWidget::setWaiting(bool waiting)
+{
+    waiting_ = waiting;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->MainRefreshBtn, ui_->MainCloseBtn, ui_->MainUpgardeButton,
+                                                      ui_->MainLangComboBox, ui_->MainPageLeft, ui_->MainPageRight})
+        w->setEnabled(!waiting);
+    if (waiting) {
+        slot_startAnimation();
+    } else {
+        slot_stopAnimation();
+        updatePageControls();
+    }
 }
 
 void MainWidget::timerEvent(QTimerEvent* event)
@@ -57,10 +72,23 @@ void MainWidget::paintEvent(QPaintEvent*)
     if (g.busy) {
         if (!shownWhenStopped_ && timerId_ == -1)
             return;
-        DrawBusyBars(p, QPointF(0.5 * width(), 0.4 * height()), angle_, color_, QRectF(-1, -13, 2, 8), 1.44305);
+        drawBusyIndicator(p);
         return;
     }
+    paintMap(p);
+    // A flow waiting on a call turns the indicator over the map.
+    if (waiting_ && timerId_ != -1)
+        drawBusyIndicator(p);
+}
 
+void MainWidget::drawBusyIndicator(QPainter& p) const
+{
+    DrawBusyBars(p, QPointF(0.5 * width(), 0.4 * height()), angle_, color_, QRectF(-1, -13, 2, 8), 1.44305);
+}
+
+void MainWidget::paintMap(QPainter& p) const
+{
+    const GuiState& g = Gui();
     p.setPen(QPen(Qt::blue, 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawLine(30, 200, 620, 200);
     p.drawLine(140, 152, 140, 197);

@@ -3,6 +3,7 @@
 
 #include "app/assets.h"
 #include "gui/update/orbx_update.h"
+#include "widgets/off_thread.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -32,7 +33,12 @@ void MainWidget::slot_vCheckUpadate()
     }
     char16_t buffer[ORBX_UPDATE_BUFFER_BYTES / sizeof(char16_t)] = {};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = check(u"enu", u"setup.ini", u"stringtable.dat", buffer);
+    // The library may wait for a slow server up to its limit: the window goes
+    // on painting, its indicator turning, meanwhile.
+    setWaiting(true);
+    const int result =
+        RunOffGuiThread(this, [check, &buffer] { return check(u"enu", u"setup.ini", u"stringtable.dat", buffer); });
+    setWaiting(false);
     QApplication::restoreOverrideCursor();
     if (result == ORBX_UPDATE_NEWER) {
         if (QMessageBox::information(this, tr("Information"), tr("A new version of the ORBANEX software is available."),

@@ -3,6 +3,7 @@
 #include "app/gui_state.h"
 #include "pipe_client.h"
 #include "ui_qos_widget.h"
+#include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
 
 #include <QApplication>
@@ -205,7 +206,8 @@ void QoSWidget::vHandleQoSProcess()
     const QosBlock block = currentBlock();
     const GuiState& g = Gui();
     const int waitMs = qos::WaitMsAfterChange(g.devices, g.deviceCount);
-    const bool ok = bPipeSetQos(block);
+    // Every eligible device is written in turn; the window goes on painting.
+    const bool ok = RunOffGuiThread(this, [&block] { return bPipeSetQos(block); });
     ShowWaitingWindow(this, waitMs);
     QApplication::restoreOverrideCursor();
     QMessageBox box(QMessageBox::Information, tr("Information"),
