@@ -144,6 +144,42 @@ late-only = 0xA094
     }
 }
 
+// The device's information popup goes when its menu opens a window: it never
+// stays on screen over (or beside) the wizard or dialog the entry opened.
+TEST_F(LineviewWorld, InformationPopupGoesWhenTheMenuOpensAWindow)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    StartAll();
+    struct Case {
+        const char* entry;
+        const char* window;
+        const char* close;
+    };
+    const Case cases[] = {{"Security", "SecurityWidget", "SecurityCloseBtn"},
+                          {"Device Name", "QMessageBox", nullptr}};
+    for (const Case& c : cases) {
+        QString popup = "(not seen)";
+        QString popupStyle = "(not seen)";
+        ModalScript script;
+        script.then("QMenu", [&](QWidget* menu) {
+            popup.clear();
+            EXPECT_FALSE(Text("MainToolTip").isEmpty()) << "the click shows the device's popup";
+            ModalScript::MenuEntry(c.entry)(menu);
+        });
+        script.then(c.window, [&](QWidget* w) {
+            popup = Text("MainToolTip");
+            popupStyle = W("MainToolTip")->styleSheet();   // the popup's frame and colour
+            if (c.close)
+                ModalScript::Click(c.close)(w);
+            else
+                ModalScript::Button("Cancel")(w);
+        });
+        RightClickAndRun(QPoint(485, 270), script);   // slot 1
+        EXPECT_TRUE(popup.isEmpty()) << c.entry << ": " << popup.toStdString();
+        EXPECT_TRUE(popupStyle.isEmpty()) << c.entry;
+    }
+}
+
 TEST_F(LineviewWorld, ExcludedDeviceOffersNoMenu)
 {
     RUN_IN_WORLD(Quick("demo.net"));

@@ -71,6 +71,8 @@ private:
     void updateIcons();
     void updateLabels();
     void fillInformation(int hovered);
+    // The device's popup on the map, taken away (a refresh, a window opened from the menu).
+    void hideInformationPopup();
     void setMapVisible(bool visible);
     void setPicture(QLabel* label, const QString& name);
     void paintMap(QPainter& p) const;

@@ -44,6 +44,10 @@ void MainWidget::openMenu(int hovered, QPoint globalPos)
         return;
     const auto entry = static_cast<actions::Entry>(chosen->data().toInt());
     const QString text = chosen->text();
+    // The entries that open a window of ours take the device's popup away first:
+    // it would stay on screen over the wizard or dialog.
+    if (entry != actions::Entry::Storage && entry != actions::Entry::Web)
+        hideInformationPopup();
     switch (entry) {
     case actions::Entry::Security:
         g.hoveredSlot = map::kNothing;

@@ -132,3 +132,10 @@ void MainWidget::fillInformation(int hovered)
     ui_->MainToolTip->adjustSize();
     update();
 }
+
+void MainWidget::hideInformationPopup()
+{
+    ui_->MainToolTip->clear();
+    ui_->MainToolTip->setStyleSheet(QString());
+    ui_->MainToolTip->adjustSize();
+}

@@ -46,9 +46,7 @@ void MainWidget::vMainRefresh()
     setMapVisible(false);
     ui_->RxRate->clear();
     ui_->TxRate->clear();
-    ui_->MainToolTip->clear();
-    ui_->MainToolTip->setStyleSheet(QString());
-    ui_->MainToolTip->adjustSize();
+    hideInformationPopup();
     slot_startAnimation();
     thread_->wait();   // the previous run may still be in its last round
     thread_->start();
