@@ -2,6 +2,11 @@
 // what the map shows. The refresh thread writes the scan fields while busy is
 // 1; the GUI thread reads them only after the refresh's last step, so the busy
 // flag, not a lock, keeps the two apart.
+//
+// It holds what the specified windows share and nothing more. A new window
+// family (link history, events, the tray, adding an adapter) keeps what it
+// needs in objects of its own, handed to the windows that use them and
+// announcing changes by signals; GuiState gains no field for them.
 #pragma once
 
 #include "common/pipe_records.h"

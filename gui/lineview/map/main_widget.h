@@ -6,7 +6,6 @@
 #include "widgets/qvimbo_base_widget.h"
 
 #include <QColor>
-#include <QPointer>
 
 #include <memory>
 

@@ -9,8 +9,6 @@
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 // What follows a device's successful key command, by model.
 struct KeyWaits {
     int firstMs = 0;
