@@ -1,5 +1,6 @@
 // The main window: the powerline network as a map, refreshed on a worker thread
-// while a busy indicator turns.
+// while a busy indicator turns. One class in files by concern (main_widget.cpp
+// lists them).
 #pragma once
 
 #include "map/main_prgrss_thread.h"
