@@ -36,14 +36,14 @@
 //      backend pauses 5 s after the commit while the adapter restarts) is
 //      measured and added too. The success message
 //      is answered at once; the time it stayed open is printed.
-#include "device_widget.h"
-#include "gui_state.h"
-#include "main_prgrss_thread.h"
-#include "main_widget.h"
+#include "app/assets.h"
+#include "app/gui_state.h"
+#include "map/main_prgrss_thread.h"
+#include "map/main_widget.h"
 #include "pipe_client.h"
 #include "proc_stats.h"
 #include "self_in_world.h"
-#include "assets.h"
+#include "widgets/device_widget.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // What a click on the map offers, and what each device action waits for.
-#include "device_actions.h"
+#include "map/device_actions.h"
 
 #include <gtest/gtest.h>
 

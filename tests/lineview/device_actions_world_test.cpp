@@ -87,6 +87,99 @@ TEST_F(LineviewWorld, LedOffOnA7420FamilyAdapter)
     EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLB6162-OFF-L.png");
 }
 
+// An adapter that takes its LED command and never confirms it: the backend
+// waits out its tries. The window goes on painting meanwhile (its indicator
+// turning), with the busy cursor and its buttons off, then says it failed.
+TEST_F(LineviewWorld, LedCallToASilentAdapterLeavesTheWindowPainting)
+{
+    RUN_IN_WORLD(WithDesk(R"(
+[device hall]
+mac = 00:B0:52:30:00:02
+version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B
+model = ORBANEX KLB6100-B-20
+name = Hall
+late-ms = 60000
+late-only = 0xA094
+)") + "\n[network]\nrestart-ms = 30\n");
+    StartAll();
+    ASSERT_EQ(Gui().deviceCount, 2);
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    window_->installEventFilter(&counter);
+    // Looks at the window whenever the GUI thread is free to, while a flow
+    // waits on its call (the indicator runs with no refresh going on).
+    struct Seen {
+        int paints;
+        bool waitCursor, refreshEnabled;
+    };
+    std::vector<Seen> seen;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (window_->animationRunning() && Gui().busy == 0)
+            seen.push_back({counter.paints, window_->cursor().shape() == Qt::WaitCursor,
+                            W<QPushButton>("MainRefreshBtn")->isEnabled()});
+    });
+    sampler.start(10);
+
+    QString result;
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry(Gui().devices[1].led == 1 ? "Turn LED off" : "Turn LED on"))
+        .then("QMessageBox", ModalScript::Button("OK"))
+        .then("QMessageBox", ModalScript::Button("OK", &result));
+    RightClickAndRun(QPoint(485, 270), script);
+    window_->removeEventFilter(&counter);
+    EXPECT_EQ(result, "LED Setting has failed.");
+    ASSERT_GE(seen.size(), 5u) << "the window was not free while the call waited";
+    EXPECT_GE(seen.back().paints - seen.front().paints, 5);
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.waitCursor);
+        EXPECT_FALSE(s.refreshEnabled);
+    }
+}
+
+// The device's information popup goes when its menu opens a window: it never
+// stays on screen over (or beside) the wizard or dialog the entry opened.
+TEST_F(LineviewWorld, InformationPopupGoesWhenTheMenuOpensAWindow)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    StartAll();
+    struct Case {
+        const char* entry;
+        const char* window;
+        const char* close;
+    };
+    const Case cases[] = {{"Security", "SecurityWidget", "SecurityCloseBtn"},
+                          {"Device Name", "QMessageBox", nullptr}};
+    for (const Case& c : cases) {
+        QString popup = "(not seen)";
+        QString popupStyle = "(not seen)";
+        ModalScript script;
+        script.then("QMenu", [&](QWidget* menu) {
+            popup.clear();
+            EXPECT_FALSE(Text("MainToolTip").isEmpty()) << "the click shows the device's popup";
+            ModalScript::MenuEntry(c.entry)(menu);
+        });
+        script.then(c.window, [&](QWidget* w) {
+            popup = Text("MainToolTip");
+            popupStyle = W("MainToolTip")->styleSheet();   // the popup's frame and colour
+            if (c.close)
+                ModalScript::Click(c.close)(w);
+            else
+                ModalScript::Button("Cancel")(w);
+        });
+        RightClickAndRun(QPoint(485, 270), script);   // slot 1
+        EXPECT_TRUE(popup.isEmpty()) << c.entry << ": " << popup.toStdString();
+        EXPECT_TRUE(popupStyle.isEmpty()) << c.entry;
+    }
+}
+
 TEST_F(LineviewWorld, ExcludedDeviceOffersNoMenu)
 {
     RUN_IN_WORLD(Quick("demo.net"));

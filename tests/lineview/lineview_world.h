@@ -3,8 +3,8 @@
 // seam. A test body starts with RUN_IN_WORLD(net) and then StartAll().
 #pragma once
 
-#include "gui_state.h"
-#include "main_widget.h"
+#include "app/gui_state.h"
+#include "map/main_widget.h"
 #include "pipe_client.h"
 #include "plexard_world_test.h"
 

@@ -1,7 +1,7 @@
 // The map's rules without widgets: pages, slots, pictures, rates, hit tests, texts.
-#include "map_logic.h"
+#include "map/map_logic.h"
 
-#include "assets.h"
+#include "app/assets.h"
 
 #include <gtest/gtest.h>
 

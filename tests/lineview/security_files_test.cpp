@@ -1,10 +1,10 @@
 // The password file, the password editor, the device list and the security
 // wizard's key check, on small fixture files in a directory of each test's own.
-#include "device_list.h"
-#include "gui_state.h"
-#include "password_file.h"
-#include "pwd_widget.h"
-#include "security_widget.h"
+#include "app/device_list.h"
+#include "app/gui_state.h"
+#include "app/password_file.h"
+#include "security/pwd_widget.h"
+#include "security/security_widget.h"
 
 #include <QDir>
 #include <QFile>

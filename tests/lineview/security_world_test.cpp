@@ -3,10 +3,10 @@
 // wrong one first), and the way back to the default key with stored ones.
 #include "lineview_world.h"
 
+#include "app/password_file.h"
 #include "common/keys.h"
-#include "password_file.h"
-#include "pwd_widget.h"
-#include "security_widget.h"
+#include "security/pwd_widget.h"
+#include "security/security_widget.h"
 
 #include <QDir>
 #include <QLineEdit>

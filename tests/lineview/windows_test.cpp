@@ -1,16 +1,18 @@
 // The waiting window's countdown, the stored language and the automatic
 // choice, and the one-Lineview-per-user guard.
-#include "gui_state.h"
-#include "language.h"
-#include "scan_widget.h"
-#include "single_instance.h"
+#include "app/gui_state.h"
+#include "app/language.h"
+#include "app/single_instance.h"
+#include "widgets/scan_widget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -82,6 +84,31 @@ TEST(ScanWindow, EscapeDoesNotCloseButTheButtonDoes)
     QTest::mouseClick(w.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Gui().pendingWaitMs, 45000);   // closed early: the rest is kept
+}
+
+// A wait shown is used up, however its window ends: a later flow that shows
+// "whatever is left" must find nothing left over from an earlier one.
+TEST(ScanWindow, AWaitIsConsumedByTheWindowThatShowsIt)
+{
+    struct Case {
+        const char* how;
+        bool early;
+    };
+    for (const Case& c : {Case{"ended early by the button", true}, Case{"counted down to the end", false}}) {
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* w = qobject_cast<SCANWIDGET*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible())
+                return;
+            if (c.early)
+                w->findChild<QPushButton*>("CloseButton")->click();
+            else
+                w->vScanNotify();   // the countdown's tick, by hand
+        });
+        driver.start(0);
+        ShowWaitingWindow(nullptr, 45000);
+        EXPECT_EQ(Gui().pendingWaitMs, 0) << c.how;
+    }
 }
 
 TEST(Language, StoredIndexReadsOutOfRangeAsAutoWithoutRewriting)

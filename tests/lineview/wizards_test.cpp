@@ -1,12 +1,12 @@
 // The QoS and wireless wizards without a backend: the QoS block's bytes, what
 // the tables take and refuse, deleting rules, the wireless form filled from
 // the extender's and the router's settings, and Apply's checks.
-#include "editor_delegate.h"
-#include "gui_state.h"
-#include "qos_logic.h"
-#include "qos_widget.h"
-#include "wireless_logic.h"
-#include "wireless_widget.h"
+#include "app/gui_state.h"
+#include "qos/editor_delegate.h"
+#include "qos/qos_logic.h"
+#include "qos/qos_widget.h"
+#include "wireless/wireless_logic.h"
+#include "wireless/wireless_widget.h"
 
 #include "box_watcher.h"
 

@@ -4,8 +4,8 @@
 // generated, and the region follows the extender's model.
 #include "backend/engine/settings.h"
 #include "lineview_world.h"
-#include "qos_widget.h"
-#include "wireless_widget.h"
+#include "qos/qos_widget.h"
+#include "wireless/wireless_widget.h"
 
 #include "box_watcher.h"
 

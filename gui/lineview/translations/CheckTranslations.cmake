@@ -1,5 +1,6 @@
 # Fails when a translation is not finished: run with -DLUPDATE=... -DWORK_DIR=...
-# -DTS_DIR=<the .ts files> -DSOURCE_DIR=<the .cpp, .h and .ui files> [-DSTAMP=file].
+# -DTS_DIR=<the .ts files> -DSOURCE_DIR=<the .cpp, .h and .ui files, in any
+# sub-folder> [-DSTAMP=file].
 # Each .ts is copied and lupdate run over the sources into the copies, so a text
 # that the code gained since the .ts was last updated shows up as unfinished; the
 # committed file itself must hold no unfinished, vanished or obsolete entry and
@@ -10,7 +11,7 @@ foreach(var LUPDATE WORK_DIR TS_DIR SOURCE_DIR)
   endif()
 endforeach()
 file(GLOB TS_FILES ${TS_DIR}/*.ts)
-file(GLOB SOURCES ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.ui)
+file(GLOB_RECURSE SOURCES ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.ui)
 if(NOT TS_FILES OR NOT SOURCES)
   message(FATAL_ERROR "CheckTranslations: no .ts files in ${TS_DIR} or no sources in ${SOURCE_DIR}")
 endif()

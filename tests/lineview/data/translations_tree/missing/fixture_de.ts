@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Fixture</name>
+    <message>
+        <source>A text at the top</source>
+        <translation>Ein Text oben</translation>
+    </message>
+</context>
+</TS>
