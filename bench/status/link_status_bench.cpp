@@ -209,24 +209,5 @@ int Inside(const Network& n)
 
 int main(int argc, char** argv)
 {
-    setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (const char* inside = std::getenv("PLX_STATUS_BENCH_NET"); inside && std::getenv("PLX_IFACE")) {
-        for (const Network& n : kNetworks)
-            if (std::strcmp(n.name, inside) == 0)
-                return Inside(n);
-        return 2;
-    }
-    if (::geteuid() != 0) {
-        std::fprintf(stderr, "link_status_bench: needs root (network namespaces)\n");
-        return 77;
-    }
-    int rc = 0;
-    for (const Network& n : kNetworks) {
-        if (argc > 1 && std::strcmp(argv[1], n.name) != 0)
-            continue;
-        if (bench::RunSelfInWorld(std::string(PLEX_SOURCE_DIR) + "/" + n.file, "",
-                                  "PLX_STATUS_BENCH_NET=" + std::string(n.name)) != 0)
-            rc = 1;
-    }
-    return rc;
+    return bench::MainPerNetwork("link_status_bench", "PLX_STATUS_BENCH_NET", PLEX_SOURCE_DIR, kNetworks, Inside, argc, argv);
 }
