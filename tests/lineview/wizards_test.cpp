@@ -5,6 +5,8 @@
 #include "qos/editor_delegate.h"
 #include "qos/qos_logic.h"
 #include "qos/qos_widget.h"
+#include "security/pwd_widget.h"
+#include "security/security_widget.h"
 #include "wireless/wireless_logic.h"
 #include "wireless/wireless_widget.h"
 
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -252,6 +256,81 @@ TEST(QosWizard, ApplyWithoutBackendSaysFailedAndStaysOpen)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.findChild<QPushButton*>("QosApplyBtn")->isEnabled());
     EXPECT_TRUE(w.macTable()->isEnabled());
+}
+
+// --- Enter ------------------------------------------------------------------
+
+// Enter in a field or a table cell ends that entry and nothing more: no
+// button of the window runs (Apply would reach the whole network).
+TEST(WizardKeys, EnterCommitsTheEntryAndPressesNoButton)
+{
+    struct Case {
+        const char* what;
+        std::function<QDialog*()> open;
+        std::function<QWidget*(QDialog*)> edit;   // the editor to type into
+        const char* typed;
+        std::function<QString(QDialog*)> entry;   // what the entry holds afterwards
+        const char* expected;
+    };
+    auto qosCell = [](bool mac) {
+        return [mac](QDialog* d) -> QWidget* {
+            auto* w = static_cast<QoSWidget*>(d);
+            mac ? w->vHandleMACTableClick(1, 0) : w->vHandlePORTTableClick(1, 0);
+            return (mac ? w->macTable() : w->portTable())->findChild<QLineEdit*>();
+        };
+    };
+    auto qosEntry = [](bool mac) {
+        return [mac](QDialog* d) {
+            auto* w = static_cast<QoSWidget*>(d);
+            return Cell(mac ? w->macTable() : w->portTable(), 1, 0);
+        };
+    };
+    const Case cases[] = {
+        {"QoS port cell", [] { return new QoSWidget; }, qosCell(false), "443", qosEntry(false), "443"},
+        {"QoS MAC cell", [] { return new QoSWidget; }, qosCell(true), "02:00:00:00:00:09", qosEntry(true),
+         "02:00:00:00:00:09"},
+        {"security key field", [] { return new SecurityWidget; },
+         [](QDialog* d) -> QWidget* { return d->findChild<QLineEdit*>("SecNMKLineEdit"); }, "OurPrivateKey1",
+         [](QDialog* d) { return d->findChild<QLineEdit*>("SecNMKLineEdit")->text(); }, "OurPrivateKey1"},
+        {"device password cell", [] { return new PWDWidget({1}, QStringLiteral("OurPrivateKey1")); },
+         [](QDialog* d) -> QWidget* {
+             auto* t = d->findChild<QTableWidget*>("PWDTable");
+             t->editItem(t->item(0, 2));
+             return t->findChild<QLineEdit*>();
+         },
+         "ertyuiopasdfghjk",
+         [](QDialog* d) { return d->findChild<QTableWidget*>("PWDTable")->item(0, 2)->text(); },
+         "ERTY-UIOP-ASDF-GHJK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanWith(RulesBlock(1));
+        GuiState& g = Gui();
+        g.deviceCount = 2;   // the local device and one remote one
+        g.devices[1].location = 1;
+        SetText(g.devices[1].mac_text, sizeof g.devices[1].mac_text, "00:B0:52:10:00:03");
+        std::unique_ptr<QDialog> d(c.open());
+        d->show();
+        QStringList pressed;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            QObject::connect(b, &QPushButton::clicked, [&pressed, b] { pressed << b->objectName(); });
+        BoxWatcher boxes;
+        QWidget* editor = c.edit(d.get());
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(c.entry(d.get()), c.expected);
+        // A second Enter, where the focus went after the entry.
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.get(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(pressed.join(", ").toStdString(), "");
+        EXPECT_EQ(boxes.texts.join(" / ").toStdString(), "");
+        EXPECT_TRUE(d->isVisible());
+        d->close();
+        g.deviceCount = 0;
+    }
 }
 
 // --- wireless ---------------------------------------------------------------
