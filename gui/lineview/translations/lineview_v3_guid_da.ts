@@ -1065,4 +1065,35 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>Den trådløse indstilling mislykkedes</translation>
     </message>
 </context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan ikke bruge sin datamappe %1, hvor den gemmer enhedsadgangskoderne, sprogvalget og enhedslisten.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Den kan ikke oprettes: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Det er ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Det er et symbolsk link, som kan pege hvor som helst hen.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Den tilhører en anden bruger.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Den kan ikke åbnes: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Flyt den til side, eller angiv en mappe, der er din egen, i LINEVIEW_DATA_DIR. Lineview starter ikke uden den.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,35 @@ cinnected on your network,then click </source>
         <translation>Η ασύρματη ρύθμιση απέτυχε</translation>
     </message>
 </context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Το Lineview δεν μπορεί να χρησιμοποιήσει τον φάκελο δεδομένων του %1, όπου φυλάσσει τους κωδικούς των συσκευών, την επιλογή γλώσσας και τη λίστα συσκευών.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Δεν μπορεί να δημιουργηθεί: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Δεν είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Είναι συμβολικός σύνδεσμος, που θα μπορούσε να οδηγεί οπουδήποτε.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Ανήκει σε άλλον χρήστη.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Δεν μπορεί να ανοίξει: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Μετακινήστε τον ή ορίστε έναν δικό σας φάκελο στο LINEVIEW_DATA_DIR. Το Lineview δεν ξεκινά χωρίς αυτόν.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,35 @@ cinnected on your network,then click </translation>
         <translation>Wireless setting fail</translation>
     </message>
 </context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>It cannot be created: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>It is not a folder.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>It is a symbolic link, which could lead anywhere.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>It belongs to another user.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>It cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,35 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Den trådløse innstillingen mislyktes</translation>
     </message>
 </context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan ikkje bruke datamappa si %1, der han tek vare på einingspassorda, språkvalet og einingslista.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Ho kan ikkje lagast: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Det er ikkje ei mappe.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Det er ei symbolsk lenkje, som kan peike kvar som helst.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Ho høyrer til ein annan brukar.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Ho kan ikkje opnast: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Flytt henne unna, eller gje ei eiga mappe i LINEVIEW_DATA_DIR. Lineview startar ikkje utan henne.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,35 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>Den trådlösa inställningen misslyckades</translation>
     </message>
 </context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan inte använda sin datamapp %1, där programmet sparar enheternas lösenord, språkvalet och enhetslistan.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Den kan inte skapas: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Det är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Det är en symbolisk länk, som kan leda var som helst.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Den tillhör en annan användare.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Den kan inte öppnas: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Flytta undan den, eller ange en egen mapp i LINEVIEW_DATA_DIR. Lineview startar inte utan den.</translation>
+    </message>
+</context>
 </TS>
