@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Enhedsnavnet kunne ikke ændres.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Et enhedsnavn har 1 til 12 tegn fra Latin-1: bogstaver, cifre, mellemrum og tegn, herunder vesteuropæiske bogstaver som ä, é, ñ og ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>&quot;%1&quot; kan ikke gemmes i enheden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

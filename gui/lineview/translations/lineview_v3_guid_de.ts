@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Der Gerätename konnte nicht geändert werden.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Ein Gerätename hat 1 bis 12 Zeichen aus Latin-1: Buchstaben, Ziffern, Leerzeichen und Satzzeichen, westeuropäische Buchstaben wie ä, é, ñ und ß eingeschlossen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>„%1“ kann im Gerät nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

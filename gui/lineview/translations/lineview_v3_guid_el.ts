@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Η αλλαγή του ονόματος της συσκευής απέτυχε.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Ένα όνομα συσκευής έχει 1 έως 12 χαρακτήρες του Latin-1: γράμματα, ψηφία, κενά και σύμβολα, μαζί με δυτικοευρωπαϊκά γράμματα όπως ä, é, ñ και ß. Ελληνικά γράμματα δεν χωρούν.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>Το «%1» δεν μπορεί να αποθηκευτεί στη συσκευή.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Device name setting failed</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>&quot;%1&quot; cannot be stored in the device.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>No se ha podido cambiar el nombre del dispositivo.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Un nombre de dispositivo tiene de 1 a 12 caracteres de Latin-1: letras, cifras, espacios y signos, incluidas las letras de Europa occidental como ä, é, ñ y ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>«%1» no se puede guardar en el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

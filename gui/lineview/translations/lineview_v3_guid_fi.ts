@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Laitteen nimen vaihtaminen epäonnistui.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Laitteen nimessä on 1–12 Latin-1-merkkiä: kirjaimia, numeroita, välilyöntejä ja merkkejä, myös länsieurooppalaisia kirjaimia kuten ä, é, ñ ja ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>Merkkiä ”%1” ei voi tallentaa laitteeseen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

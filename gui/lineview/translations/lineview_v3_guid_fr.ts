@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Impossible de modifier le nom de l&apos;appareil.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Un nom d&apos;appareil compte de 1 à 12 caractères Latin-1 : lettres, chiffres, espaces et signes, y compris les lettres d&apos;Europe occidentale comme ä, é, ñ et ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>« %1 » ne peut pas être enregistré dans l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

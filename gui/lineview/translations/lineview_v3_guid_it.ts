@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Impossibile modificare il nome del dispositivo.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Un nome di dispositivo ha da 1 a 12 caratteri Latin-1: lettere, cifre, spazi e segni, comprese le lettere dell&apos;Europa occidentale come ä, é, ñ e ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>«%1» non può essere memorizzato nel dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>De apparaatnaam kon niet worden gewijzigd.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Een apparaatnaam heeft 1 tot 12 Latin-1-tekens: letters, cijfers, spaties en leestekens, West-Europese letters zoals ä, é, ñ en ß inbegrepen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>‘%1’ kan niet in het apparaat worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

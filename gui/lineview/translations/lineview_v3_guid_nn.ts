@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Kunne ikke endre enhetsnavnet.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Eit einingsnamn har 1 til 12 teikn frå Latin-1: bokstavar, siffer, mellomrom og teikn, medrekna vesteuropeiske bokstavar som ä, é, ñ og ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>«%1» kan ikkje lagrast i eininga.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Det gick inte att ändra enhetsnamnet.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Ett enhetsnamn har 1 till 12 tecken ur Latin-1: bokstäver, siffror, mellanslag och tecken, även västeuropeiska bokstäver som ä, é, ñ och ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>”%1” kan inte sparas i enheten.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
