@@ -4,11 +4,18 @@
 #include "app/gui_state.h"
 #include "app/language.h"
 #include "app/single_instance.h"
+#include "qos/qos_widget.h"
+#include "security/pwd_widget.h"
+#include "security/security_widget.h"
+#include "widgets/device_widget.h"
+#include "wireless/wireless_query_widget.h"
+#include "wireless/wireless_widget.h"
 #include "widgets/scan_widget.h"
 
 #include "box_watcher.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -301,6 +310,48 @@ TEST(DataFolder, MadeAndEnteredOrRefusedWithoutFallingBack)
     EXPECT_EQ(QDir(r.filePath("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"res"});
     QDir::setCurrent(before);
     qunsetenv("LINEVIEW_DATA_DIR");
+}
+
+// The title-bar buttons each window asks the window manager for: every one
+// keeps its size, so none offers maximise; the dialogs offer close, and the
+// waiting window nothing but its system menu (the wait ends it).
+TEST(WindowFrames, NoMaximiseAnywhereAndOnlyASystemMenuOnTheWaitingWindow)
+{
+    GuiState& g = Gui();
+    std::memset(g.devices, 0, sizeof g.devices);
+    g.deviceCount = 2;
+    g.selectedDevice = 1;
+    g.devices[1].location = 1;
+    g.pendingWaitMs = 5000;
+    struct Case {
+        const char* what;
+        std::function<QDialog*()> open;
+        bool close;
+    } cases[] = {
+        {"rename", [] { return new DEVICEWIDGET(0, nullptr); }, true},
+        {"wireless question", [] { return new WIRELESSQUERYWIDGET({}, nullptr); }, true},
+        {"waiting", [] { return new SCANWIDGET; }, false},
+        {"device password", [] { return new PWDWidget({1}, QStringLiteral("x")); }, true},
+        {"security", [] { return new SecurityWidget; }, true},
+        {"QoS", [] { return new QoSWidget; }, true},
+        {"wireless", [] { return new WirelessWidget(nullptr, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QDialog> w(c.open());
+        w->show();
+        const Qt::WindowFlags f = w->windowFlags();
+        // Without the customize hint the window manager chooses the buttons, and offers all.
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(f & Qt::WindowTitleHint);
+        EXPECT_TRUE(f & Qt::WindowSystemMenuHint);
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        w->close();
+    }
+    g.deviceCount = 0;
 }
 
 }  // namespace

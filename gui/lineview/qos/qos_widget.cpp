@@ -5,6 +5,7 @@
 #include "ui_qos_widget.h"
 #include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,6 +23,7 @@ const QColor kPlaceholderColour(255, 0, 0);
 QoSWidget::QoSWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::QoSWidget>())
 {
     ui_->setupUi(this);
+    setWindowFlags(kDialogFrame);
     setFixedSize(size());
     // Both tables carry the same object name; the form needs distinct members.
     ui_->QoSPortTable->setObjectName(QStringLiteral("QoSMacTable"));

@@ -9,6 +9,7 @@
 #include "widgets/scan_widget.h"
 
 #include "common/text_rules.h"
+#include "widgets/window_frame.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -33,7 +34,7 @@ DEVICEWIDGET::DEVICEWIDGET(int index, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::DEVICEWIDGET>()), index_(index)
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(kDialogFrame);
     setFixedSize(360, 98);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     const DeviceRecord& r = Gui().devices[index];

@@ -7,6 +7,7 @@
 #include "pipe_client.h"
 #include "ui_wireless_widget.h"
 #include "widgets/scan_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,6 +32,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
     : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::wirelessWidget>())
 {
     ui_->setupUi(this);
+    setWindowFlags(kDialogFrame);
     const DeviceRecord& device = extender();
     const QString model = DeviceText(device.model);
     const QString searchText = T::tr("Search my ORBANEX Router");
