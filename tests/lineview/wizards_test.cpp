@@ -15,6 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTranslator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,6 +336,53 @@ TEST(WizardKeys, EnterCommitsTheEntryAndPressesNoButton)
         d->close();
         g.deviceCount = 0;
     }
+}
+
+// --- headers ----------------------------------------------------------------
+
+// Every table title shows whole, in every language and with the program's
+// style sheet (its padding widens the sections' needs): no section is
+// narrower than its title (bold where a selected column's title turns
+// bold), and no table scrolls sideways for it.
+TEST(WizardHeaders, TitlesFitInEveryLanguage)
+{
+    QFile qss(QStringLiteral(PLEX_SOURCE_DIR "/gui/qss/Orbanex.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+    const QString styleBefore = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromLatin1(qss.readAll()));
+    ScanWith(RulesBlock(1));
+    GuiState& g = Gui();
+    g.deviceCount = 2;
+    g.devices[1].location = 1;
+    SetText(g.devices[1].mac_text, sizeof g.devices[1].mac_text, "00:B0:52:10:00:03");
+    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& file : languages) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        QoSWidget qos;
+        PWDWidget pwd({1}, QStringLiteral("x"));
+        for (QTableWidget* t : {qos.macTable(), qos.portTable(), pwd.findChild<QTableWidget*>("PWDTable")}) {
+            QHeaderView* h = t->horizontalHeader();
+            for (int s = 0; s < h->count(); ++s) {
+                const QString title = t->horizontalHeaderItem(s)->text();
+                SCOPED_TRACE(title.toStdString());
+                int need = h->sectionSizeHint(s);
+                if (h->highlightSections()) {
+                    QFont bold = h->font();
+                    bold.setBold(true);
+                    need += QFontMetrics(bold).horizontalAdvance(title) - h->fontMetrics().horizontalAdvance(title);
+                }
+                EXPECT_GE(h->sectionSize(s), need);
+            }
+            EXPECT_LE(h->length(), t->width() - 2 * t->frameWidth());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    qApp->setStyleSheet(styleBefore);
+    g.deviceCount = 0;
 }
 
 // --- wireless ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "ui_qos_widget.h"
 #include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
+#include "widgets/header_fit.h"
 #include "widgets/window_frame.h"
 
 #include <QApplication>
@@ -79,6 +80,9 @@ void QoSWidget::setupTable(QTableWidget* table, const QString& addressTitle, Edi
         table->setRowHeight(r, 23);
     table->setColumnWidth(0, 175);
     table->setColumnWidth(1, 100);
+    // No bold title for the selected column: the widths are the specified ones.
+    table->horizontalHeader()->setHighlightSections(false);
+    FitHeaderSections(table);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Editors open through the double-click slots, which know the rule rows.
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
