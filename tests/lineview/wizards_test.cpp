@@ -429,6 +429,38 @@ Shown Read(const WirelessWidget& w)
 
 constexpr char kKey26[] = "0123456789ABCDEF0123456789";
 
+// The "click here" sentence shows whole in every language, its link right
+// after it and inside the group, for every security type the form shows.
+TEST(WirelessWizard, AdvancedLinkFollowsItsSentenceInEveryLanguage)
+{
+    SelectExtender("KLBW4100v2", "169.254.1.5");
+    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& file : languages) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        WirelessWidget w(nullptr, false);
+        auto* types = F<QComboBox>(w, "WLS_SecType_CBox");
+        for (int type = 0; type < types->count(); ++type) {
+            types->setCurrentIndex(type);
+            w.show();
+            QApplication::processEvents();
+            auto* text = F<QLabel>(w, "WLS_AdvLable1");
+            auto* link = F<QLabel>(w, "WLS_AdvLink");
+            auto* group = F<QGroupBox>(w, "WLS_AdvGroup");
+            EXPECT_TRUE(link->text().contains("http://169.254.1.5"));
+            EXPECT_GE(text->width(), text->sizeHint().width()) << text->text().toStdString();
+            EXPECT_GT(link->x(), text->geometry().right());
+            EXPECT_LE(link->x() + link->sizeHint().width(), group->width());
+            EXPECT_TRUE(text->isVisible() && link->isVisible());
+        }
+        w.close();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
 TEST(WirelessWizard, OpensWithTheExtenderSettingsOfEachMode)
 {
     struct Case {
