@@ -208,7 +208,8 @@ TEST(RenameDialog, ShowsStoredNamesAndRefusesWhatCannotBeStoredWhileTyping)
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
         if (*c.refused) {
             EXPECT_TRUE(QToolTip::isVisible());
-            EXPECT_EQ(QToolTip::text(), DEVICEWIDGET::refusalText(QString::fromUtf8(c.refused)));
+            EXPECT_EQ(QToolTip::text(), DEVICEWIDGET::refusalTip(QString::fromUtf8(c.refused)));
+            EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(c.refused))) << QToolTip::text().toStdString();
             EXPECT_TRUE(QToolTip::text().contains("1 to 12 characters of Latin-1")) << QToolTip::text().toStdString();
         } else {
             EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();

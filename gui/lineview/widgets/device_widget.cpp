@@ -43,7 +43,7 @@ DEVICEWIDGET::DEVICEWIDGET(int index, QWidget* parent)
     auto* validator = new DeviceNameValidator(ui_->lineEdit);
     ui_->lineEdit->setValidator(validator);
     connect(validator, &DeviceNameValidator::refused, this, &DEVICEWIDGET::sayRefused);
-    ui_->lineEdit->setToolTip(refusalText(QString()));
+    ui_->lineEdit->setToolTip(refusalTip(QString()));
     ui_->lineEdit->selectAll();
     ui_->lineEdit->setFocus();
     connect(ui_->okButton, &QPushButton::clicked, this, &DEVICEWIDGET::vslotDEVNameOK);
@@ -68,11 +68,18 @@ QString DEVICEWIDGET::refusalText(const QString& character)
     return tr("\"%1\" cannot be stored in the device.").arg(character) + QLatin1Char('\n') + rule;
 }
 
+QString DEVICEWIDGET::refusalTip(const QString& character)
+{
+    // Rich text, so that the tip wraps instead of running off the screen.
+    return QStringLiteral("<p>%1</p>")
+        .arg(refusalText(character).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+}
+
 void DEVICEWIDGET::sayRefused(const QString& character)
 {
     // Shown where the typing is; the field keeps what it held.
     QLineEdit* edit = ui_->lineEdit;
-    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), refusalText(character), edit, QRect(), 10000);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), refusalTip(character), edit, QRect(), 10000);
 }
 
 void DEVICEWIDGET::vslotDEVNameOK()

@@ -34,6 +34,8 @@ public slots:
 
     // What is allowed, with the refused character named (translated).
     static QString refusalText(const QString& character);
+    // The same as the field's tip (rich text).
+    static QString refusalTip(const QString& character);
 
 private:
     void setControlsEnabled(bool enabled);
