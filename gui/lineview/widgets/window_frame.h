@@ -9,8 +9,9 @@
 constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// The main window: a dialog's frame with a minimise button.
-constexpr Qt::WindowFlags kMainFrame = kDialogFrame | Qt::WindowMinimizeButtonHint;
+// The main window: title bar with minimise and close buttons.
+constexpr Qt::WindowFlags kMainFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // The waiting window: title bar and system menu only; the wait ends it.
 constexpr Qt::WindowFlags kWaitingFrame =
