@@ -87,12 +87,6 @@ DataDirResult MakePrivateDir(const QString& path)
 
 }  // namespace
 
-QString DataDir()
-{
-    const DataDirResult r = MakePrivateDir(DataDirPath());
-    return r.problem == DataDirProblem::None ? r.path : QString();
-}
-
 DataDirResult EnterDataDir()
 {
     DataDirResult r = MakePrivateDir(DataDirPath());
