@@ -112,7 +112,7 @@ bool DeviceNameChar(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 
 
 std::string DeviceNameProblem(std::string_view name)
 {
-    const std::string allowed = std::string("; allowed: ") + kDeviceNameRule;
+    const std::string allowed = std::string(" (allowed: ") + kDeviceNameRule + ")";
     if (name.empty())
         return "the device name is empty" + allowed;
     size_t chars = 0;
@@ -130,7 +130,7 @@ std::string DeviceNameProblem(std::string_view name)
     }
     if (chars > kDeviceNameMaxChars)
         return "the device name has " + std::to_string(chars) + " characters; at most " +
-               std::to_string(kDeviceNameMaxChars) + " are allowed" + allowed;
+               std::to_string(kDeviceNameMaxChars) + " fit" + allowed;
     return "";
 }
 

@@ -67,7 +67,7 @@ TEST(Plexctl, BadArgumentsExitTwoWithAMessageAndSendNothing)
         {{"rename", "", "den"}, "", "the MAC address is empty"},
         {{"rename", MAC, "thirteen-char"}, "", "has 13 characters; at most 12"},
         {{"rename", MAC, ""}, "", "device name is empty"},
-        {{"rename", MAC, "tab\there"}, "", "may not hold control characters; allowed: 1 to 12 characters of Latin-1"},
+        {{"rename", MAC, "tab\there"}, "", "may not hold control characters (allowed: 1 to 12 characters of Latin-1"},
         {{"rename", MAC, "\xE2\x82\xAC" "uro"}, "", "holds '\xE2\x82\xAC', which the adapter cannot store"},
         {{"shared-folders", "192.168.1"}, "", "not an IPv4 address"},
         {{"wireless", "router.example"}, "", "not an IPv4 address"},

@@ -252,7 +252,7 @@ TEST_F(SettingsPipe, AccentedNamesAreStoredInLatin1AndShownAsTyped)
     // What cannot be stored never reaches the backend.
     const CtlRun refused = Plexctl(std::string("rename ") + kLounge + " \"\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F\"");
     EXPECT_EQ(refused.rc, 2);
-    EXPECT_NE(refused.err.find("which the adapter cannot store; allowed: 1 to 12 characters of Latin-1"),
+    EXPECT_NE(refused.err.find("which the adapter cannot store (allowed: 1 to 12 characters of Latin-1"),
               std::string::npos) << refused.err;
 }
 
