@@ -83,4 +83,66 @@ std::string DeviceTextProblem(std::string_view text, const std::string& what, si
     return "";
 }
 
+bool IsUtf8(std::string_view bytes)
+{
+    for (size_t pos = 0; pos < bytes.size();)
+        if (NextChar(bytes, &pos) == kBadChar)
+            return false;
+    return true;
+}
+
+std::string DeviceTextUtf8(std::string_view bytes)
+{
+    if (IsUtf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const unsigned char b : bytes) {
+        if (b < 0x80) {
+            out.push_back(static_cast<char>(b));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool DeviceNameChar(char32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF); }
+
+std::string DeviceNameProblem(std::string_view name)
+{
+    const std::string allowed = std::string(" (allowed: ") + kDeviceNameRule + ")";
+    if (name.empty())
+        return "the device name is empty" + allowed;
+    size_t chars = 0;
+    for (size_t pos = 0; pos < name.size(); ++chars) {
+        const size_t at = pos;
+        const char32_t c = NextChar(name, &pos);
+        if (c == kBadChar)
+            return "the device name is not UTF-8 text" + allowed;
+        if (!DeviceNameChar(c)) {
+            if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+                return "the device name may not hold control characters" + allowed;
+            return "the device name holds '" + std::string(name.substr(at, pos - at)) +
+                   "', which the adapter cannot store" + allowed;
+        }
+    }
+    if (chars > kDeviceNameMaxChars)
+        return "the device name has " + std::to_string(chars) + " characters; at most " +
+               std::to_string(kDeviceNameMaxChars) + " fit" + allowed;
+    return "";
+}
+
+std::string DeviceNameBytes(std::string_view name)
+{
+    std::string out;
+    for (size_t pos = 0; pos < name.size();) {
+        const char32_t c = NextChar(name, &pos);
+        if (c != kBadChar && c <= 0xFF)
+            out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
 }  // namespace textrules

@@ -4,6 +4,12 @@
 // Device texts (SSIDs, regions and what devices report) travel in the 8-bit
 // record fields as UTF-8: the SOAP exchanges that carry them declare UTF-8,
 // so the bytes reach the device unchanged. Lengths are counted in characters.
+// The device name is the exception: its 12-byte field in the adapter holds one
+// byte per character, Latin-1, as other tools have always written it.
+//
+// Reading any device text back: bytes that are well-formed UTF-8 are read as
+// UTF-8, any other bytes as Latin-1 (a Latin-1 "K\xFCche" is never valid
+// UTF-8, while plain ASCII reads the same either way).
 #pragma once
 
 #include <cstddef>
@@ -32,5 +38,25 @@ char32_t NextChar(std::string_view text, size_t* pos);
 // or C1). "" when acceptable, else a message naming what: "the SSID has ...".
 std::string DeviceTextProblem(std::string_view text, const std::string& what, size_t maxChars,
                               size_t maxBytes, bool allowEmpty);
+
+// Device texts as UTF-8 by the reading rule above: well-formed UTF-8 stays
+// as it is, anything else is taken byte by byte as Latin-1.
+bool IsUtf8(std::string_view bytes);
+std::string DeviceTextUtf8(std::string_view bytes);
+
+// Device names: 1 to 12 characters, each a printable Latin-1 character
+// (U+0020-U+007E or U+00A0-U+00FF), so that the name fills at most the 12
+// bytes of the adapter's field. name is UTF-8. "" when acceptable, else a
+// message that says what is allowed.
+constexpr size_t kDeviceNameMaxChars = 12;
+bool DeviceNameChar(char32_t c);
+std::string DeviceNameProblem(std::string_view name);
+// What is allowed, for messages and help texts.
+constexpr const char* kDeviceNameRule =
+    "1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European "
+    "letters such as \xC3\xA4, \xC3\xA9, \xC3\xB1 and \xC3\x9F included";
+
+// The Latin-1 bytes written into the adapter for an acceptable name.
+std::string DeviceNameBytes(std::string_view name);
 
 }  // namespace textrules

@@ -1,6 +1,7 @@
 #include "args.h"
 
 #include "common/mac_text.h"
+#include "common/text_rules.h"
 
 #include <arpa/inet.h>
 #include <cstring>
@@ -117,7 +118,8 @@ bool CheckHost(const std::string& text, std::string* error)
 
 bool CheckDeviceName(const std::string& name, std::string* error)
 {
-    return CheckPlainText("device name", name, 12, false, error);
+    *error = textrules::DeviceNameProblem(name);
+    return error->empty();
 }
 
 bool CheckPasswordLength(const std::string& what, const std::string& password, std::string* error)

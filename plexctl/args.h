@@ -40,6 +40,8 @@ bool ParseArgs(int argc, char** argv, int first, const std::vector<OptionSpec>& 
 // Checks; each returns false with a message that says exactly what is wrong.
 bool CheckMac(const std::string& text, uint8_t mac[6], std::string* error);
 bool CheckHost(const std::string& text, std::string* error);
+// name is UTF-8 (what the terminal gives; other bytes are read as Latin-1
+// before this check, by the rule that reads device texts).
 bool CheckDeviceName(const std::string& name, std::string* error);
 bool CheckPasswordLength(const std::string& what, const std::string& password, std::string* error);
 bool CheckOnOff(const std::string& text, bool* on, std::string* error);

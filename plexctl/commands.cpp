@@ -309,12 +309,14 @@ int RunRename(const ParsedArgs& args)
 {
     std::string error;
     uint8_t mac[6];
-    const std::string name = args.positional[1];
+    // A name in the terminal's UTF-8, or in Latin-1 bytes from a Latin-1 one.
+    const std::string name = textrules::DeviceTextUtf8(args.positional[1]);
     if (!CheckMac(args.positional[0], mac, &error) || !CheckDeviceName(name, &error))
         return Usage(error);
     if (int rc = EnsureBackend())
         return rc;
-    if (!bPipeSetDeviceName(mac, name.c_str()))
+    // The adapter's field holds Latin-1, one byte per character.
+    if (!bPipeSetDeviceName(mac, textrules::DeviceNameBytes(name).c_str()))
         return ExchangeFailed("rename", NEEDS_SCAN("the device did not take the name"));
     Out("Device " + CanonicalMac(mac) + " renamed to \"" + name + "\".\n");
     return EXIT_SUCCESS_CODE;
@@ -751,7 +753,7 @@ const std::vector<Command>& Commands()
          {JSON, SHOW_SECRETS}, RunWireless},
         {"usb-types", "HOST [--json]", 1, "Read the USB type list of the device at HOST (IPv4).", "",
          {JSON}, RunUsbTypes},
-        {"rename", "MAC NAME", 2, "Give the device a name of 1-12 printable ASCII characters.",
+        {"rename", "MAC NAME", 2, "Give the device a name of 1-12 Latin-1 characters (such as \xC3\xA4, \xC3\xA9, \xC3\x9F).",
          "A scan should have run first: the backend looks the device up in it.\n", {}, RunRename},
         {"set-key", "[--remote] MAC", 1, "Set the powerline network key from a network password.",
          "The network password (8-64 printable ASCII characters) is read from\n"

@@ -33,7 +33,7 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 std::string DisplayText(const char* field, size_t width)
 {
-    const std::string_view text(field, ::strnlen(field, width));
+    const std::string text = textrules::DeviceTextUtf8(std::string_view(field, ::strnlen(field, width)));
     std::string out;
     out.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
@@ -56,7 +56,7 @@ size_t DisplayWidth(const std::string& text)
 
 std::string JsonText(const char* field, size_t width)
 {
-    const std::string_view text(field, ::strnlen(field, width));
+    const std::string text = textrules::DeviceTextUtf8(std::string_view(field, ::strnlen(field, width)));
     std::string out = "\"";
     for (size_t pos = 0; pos < text.size();) {
         const char32_t c = textrules::NextChar(text, &pos);

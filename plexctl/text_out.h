@@ -4,19 +4,19 @@
 #include <cstddef>
 #include <string>
 
-// Device texts are UTF-8 (see common/text_rules.h).
+// Device texts are read as UTF-8 when they are UTF-8, else as Latin-1 (see
+// common/text_rules.h).
 
 // The text of a fixed field (up to its terminator or its width), with every
-// control character and every byte that is not well-formed UTF-8 shown as
-// '?': a device name must never be able to send escape sequences to the
-// user's terminal.
+// control character (C1 ones of Latin-1 bytes included) shown as '?': a
+// device name must never be able to send escape sequences to the user's
+// terminal.
 std::string DisplayText(const char* field, size_t width);
 
 // The characters a text takes on the terminal (for column widths).
 size_t DisplayWidth(const std::string& text);
 
-// The same field as a quoted JSON string, always valid UTF-8: a byte that is
-// not well-formed UTF-8 becomes U+FFFD.
+// The same field as a quoted JSON string, always valid UTF-8.
 std::string JsonText(const char* field, size_t width);
 inline std::string JsonText(const std::string& text) { return JsonText(text.c_str(), text.size() + 1); }
 

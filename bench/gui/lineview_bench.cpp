@@ -47,7 +47,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,9 +366,11 @@ int RunWindows()
     // As Lineview's main does (its single-instance guard aside).
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lineview"));
-    const QString data = DataDir();
-    if (!data.isEmpty())
-        QDir::setCurrent(data);
+    const DataDirResult data = EnterDataDir();
+    if (data.problem != DataDirProblem::None) {
+        std::fprintf(stderr, "lineview_bench: %s\n", qPrintable(DataDirMessage(data)));
+        return 1;
+    }
 
     Answers answers;
     app.installEventFilter(&answers);

@@ -53,7 +53,7 @@ TEST_F(ScanTable, DeviceTextsCannotReachTheTerminalRaw)
     table[1].not_configured = 1;
     const std::string text = FormatScanTable(table, 2);
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
-    EXPECT_NE(text.find("?[2Jevil?"), std::string::npos);
+    EXPECT_NE(text.find("?[2Jevil\xC3\xA9"), std::string::npos);   // the 0xE9 is Latin-1
     EXPECT_NE(text.find("Not Configured"), std::string::npos);
 }
 
@@ -67,24 +67,35 @@ TEST_F(ScanTable, NameThatFillsItsFieldIsCutAtTheField)
 // Device texts are UTF-8: "Café" reads back as written, a stray byte as U+FFFD.
 TEST_F(ScanTable, JsonEscapesAndClampsTheCount)
 {
+    // Not UTF-8 as a whole: every byte is read as Latin-1.
     std::strcpy(table[1].name, "a\"b\\c\xC3\xA9\xE9");
     const std::string json = ScanTableJson(table, 200);
     EXPECT_EQ(json.rfind("{\"count\":16,", 0), 0u);
-    EXPECT_NE(json.find("\"name\":\"a\\\"b\\\\c\xC3\xA9\xEF\xBF\xBD\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\":\"a\\\"b\\\\c\xC3\x83\xC2\xA9\xC3\xA9\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"default_key\":true"), std::string::npos);
     EXPECT_NE(json.find("\"tx_rate\":153,\"rx_rate\":98"), std::string::npos);
     EXPECT_NE(json.find("\"extender\":{\"address\":\"192.168.0.50\",\"ssid\":\"home\""), std::string::npos);
 }
 
 // C1 controls (CSI is U+009B) from a device's name are escaped like the C0
-// ones, and a lone byte 0x9B (not UTF-8) becomes U+FFFD: neither reaches a
-// terminal as a control.
+// ones, whether the name is UTF-8 or Latin-1 bytes (0x9B read as Latin-1 is
+// U+009B): none reaches a terminal as a control.
 TEST_F(ScanTable, JsonEscapesC1Controls)
 {
-    std::strcpy(table[1].name, "x\xC2\x9B" "2J\xC2\x85\xC2\xA0\x9B");
-    const std::string json = ScanTableJson(table, 2);
-    EXPECT_NE(json.find("\"name\":\"x\\u009b2J\\u0085\xC2\xA0\xEF\xBF\xBD\""), std::string::npos) << json;
-    EXPECT_EQ(json.find("\xC2\x9B"), std::string::npos);
+    const struct {
+        const char* name;
+        const char* json;
+    } cases[] = {
+        {"x\xC2\x9B" "2J\xC2\x85\xC2\xA0", "\"name\":\"x\\u009b2J\\u0085\xC2\xA0\""},
+        {"x\x9B" "2J\x85\xA0", "\"name\":\"x\\u009b2J\\u0085\xC2\xA0\""},
+    };
+    for (const auto& c : cases) {
+        std::strcpy(table[1].name, c.name);
+        const std::string json = ScanTableJson(table, 2);
+        EXPECT_NE(json.find(c.json), std::string::npos) << json;
+        EXPECT_EQ(json.find("\xC2\x9B"), std::string::npos);
+        EXPECT_EQ(FormatScanTable(table, 2).find("\xC2\x9B"), std::string::npos);
+    }
 }
 
 // Scripts read every device with the same keys: null where one does not apply.
@@ -105,6 +116,10 @@ TEST_F(ScanTable, Utf8TextsKeepTheirCharactersAndTheColumnsLineUp)
     std::strcpy(table[0].name, "\xC3\xA9\xC3\xA9");   // two characters, four bytes
     const std::string aligned = FormatScanTable(table, 2);
     EXPECT_NE(aligned.find("local   KLB6100   \xC3\xA9\xC3\xA9    00:B0"), std::string::npos) << aligned;
+    // A name the adapter holds in Latin-1, as other tools write it.
+    std::strcpy(table[0].name, "K\xFC" "che");
+    const std::string latin1 = FormatScanTable(table, 2);
+    EXPECT_NE(latin1.find("local   KLB6100   K\xC3\xBC" "che  00:B0"), std::string::npos) << latin1;
 }
 
 }  // namespace

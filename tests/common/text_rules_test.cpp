@@ -71,4 +71,60 @@ TEST(TextRules, DeviceTextIsUtf8CountedInCharacters)
     EXPECT_EQ(textrules::DeviceTextProblem(sevenE, "SSID", 6, 32, false), "the SSID has 7 characters; at most 6 are allowed");
 }
 
+// Device names: what fits the adapter's 12 Latin-1 bytes, typed as UTF-8.
+TEST(TextRules, DeviceNamesAreTwelveLatin1Characters)
+{
+    const struct {
+        std::string name;
+        std::string problemStart;   // "" when acceptable
+        std::string bytes;          // what the adapter gets
+    } cases[] = {
+        {"Kitchen", "", "Kitchen"},
+        {"K\xC3\xBC" "che", "", "K\xFC" "che"},
+        {"\xC3\x85" "lesund \xC3\x98st", "", "\xC5" "lesund \xD8" "st"},
+        {"Caf\xC3\xA9 \xC2\xA0\xC3\xBF", "", "Caf\xE9 \xA0\xFF"},                  // no-break space, ÿ: the last Latin-1
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "",
+         "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9"},                          // 12 characters, 24 bytes typed
+        {"", "the device name is empty", ""},
+        {"thirteen-char", "the device name has 13 characters", ""},
+        {"\xE2\x82\xAC" "uro", "the device name holds '\xE2\x82\xAC', which the adapter cannot store", ""},
+        {"\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F", "the device name holds '\xD0\x9A'", ""},
+        {"\xF0\x9F\x93\xB6", "the device name holds", ""},
+        {"tab\there", "the device name may not hold control characters", ""},
+        {"c1\xC2\x85", "the device name may not hold control characters", ""},
+        {"K\xFC" "che", "the device name is not UTF-8 text", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = textrules::DeviceNameProblem(c.name);
+        EXPECT_EQ(problem.substr(0, c.problemStart.size()), c.problemStart) << c.name;
+        if (c.problemStart.empty()) {
+            EXPECT_EQ(problem, "") << c.name;
+            EXPECT_EQ(textrules::DeviceNameBytes(c.name), c.bytes) << c.name;
+        } else {
+            // Every refusal says what is allowed.
+            EXPECT_NE(problem.find(textrules::kDeviceNameRule), std::string::npos) << problem;
+        }
+    }
+}
+
+// Reading device texts: UTF-8 when the bytes are UTF-8, else Latin-1.
+TEST(TextRules, DeviceTextsReadAsUtf8ElseLatin1)
+{
+    const struct {
+        std::string bytes, utf8;
+    } cases[] = {
+        {"Office", "Office"},
+        {"K\xC3\xBC" "che", "K\xC3\xBC" "che"},           // written as UTF-8 by another tool
+        {"K\xFC" "che", "K\xC3\xBC" "che"},               // Latin-1, as the adapters hold it
+        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
+        {"\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},    // not UTF-8 as a whole: every byte Latin-1
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textrules::DeviceTextUtf8(c.bytes), c.utf8) << c.bytes;
+    // What is written reads back as what was typed.
+    const std::string typed = "K\xC3\xBC" "che \xC3\x85" "se";
+    EXPECT_EQ(textrules::DeviceTextUtf8(textrules::DeviceNameBytes(typed)), typed);
+}
+
 }  // namespace

@@ -1,6 +1,17 @@
-// What a click on the map offers, and what each device action waits for.
+// What a click on the map offers, what each device action waits for, and
+// what the rename dialog shows and takes.
+#include "app/gui_state.h"
 #include "map/device_actions.h"
+#include "widgets/device_widget.h"
 
+#include "box_watcher.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -149,6 +160,73 @@ TEST(DeviceActions, EveryUnconfiguredExtenderIsFound)
     t[3] = Record("KLB6100");
     t[3].not_configured = 1;
     EXPECT_EQ(actions::UnconfiguredWireless(6, t), (std::vector<int>{0, 1, 4, 5}));
+}
+
+// Types text as a keyboard with those keys would (QTest types ASCII only).
+void Type(QWidget* w, const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// The rename dialog reads a name as every tool does (UTF-8 when it is UTF-8,
+// else Latin-1) and takes as typed only what the adapter's Latin-1 field can
+// hold, saying what is allowed when it refuses a character.
+TEST(RenameDialog, ShowsStoredNamesAndRefusesWhatCannotBeStoredWhileTyping)
+{
+    struct Case {
+        const char* stored;   // the record's bytes
+        const char* shown;
+        const char* typed;
+        const char* kept;
+        const char* refused;   // the character named, "" when none was refused
+    } cases[] = {
+        {"Caf\xE9", "Caf\xC3\xA9", "K\xC3\xBC" "che", "K\xC3\xBC" "che", ""},           // Latin-1 as adapters hold it
+        {"K\xC3\xBC" "che", "K\xC3\xBC" "che", "\xC3\x85se \xC3\x98st", "\xC3\x85se \xC3\x98st", ""},   // UTF-8 from another tool
+        {"Den", "Den", "Bad\xE2\x82\xAC" "x", "Badx", "\xE2\x82\xAC"},
+        {"Den", "Den", "\xD0\x9A\xD1\x83", "", "\xD1\x83"},
+    };
+    GuiState& g = Gui();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::memset(g.devices, 0, sizeof g.devices);
+        g.deviceCount = 1;
+        std::strncpy(g.devices[0].name, c.stored, sizeof g.devices[0].name - 1);
+        DEVICEWIDGET w(0, nullptr);
+        w.show();
+        auto* edit = w.findChild<QLineEdit*>("lineEdit");
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        QToolTip::hideText();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        Type(edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        if (*c.refused) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), DEVICEWIDGET::refusalTip(QString::fromUtf8(c.refused)));
+            EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(c.refused))) << QToolTip::text().toStdString();
+            EXPECT_TRUE(QToolTip::text().contains("1 to 12 characters of Latin-1")) << QToolTip::text().toStdString();
+        } else {
+            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+        }
+        QToolTip::hideText();
+    }
+    // A text the field never took from typing (a translated "un-named" in
+    // another script) is refused on OK with the rule, and nothing is sent.
+    std::memset(g.devices, 0, sizeof g.devices);
+    DEVICEWIDGET w(0, nullptr);
+    w.show();
+    w.findChild<QLineEdit*>("lineEdit")->setText(QString::fromUtf8("\xCF\x87\xCF\x89\xCF\x81\xCE\xAF\xCF\x82"));
+    BoxWatcher boxes;
+    w.findChild<QPushButton*>("okButton")->click();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.texts[0], "The device name entered is invalid.\n" + DEVICEWIDGET::refusalText(QString()));
+    g.deviceCount = 0;
 }
 
 }  // namespace

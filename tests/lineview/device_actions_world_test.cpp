@@ -42,6 +42,36 @@ TEST_F(LineviewWorld, RenameThroughTheDialogShowsTheNewName)
     EXPECT_STREQ(ByMac("00:B0:52:10:00:03")->name, "Kitchen");
 }
 
+// A name another tool left in Latin-1 is shown as it reads; an accented name
+// typed in the dialog lands in the adapter as Latin-1 and shows on the map.
+TEST_F(LineviewWorld, AccentedNamesThroughTheDialogAreStoredInLatin1)
+{
+    std::string net = Quick("demo.net");
+    net.replace(net.find("name = Bedroom"), 14, "name = Caf\xE9");
+    RUN_IN_WORLD(net);
+    StartAll();
+    EXPECT_TRUE(Text("RemoteDeviceName2").contains(QString::fromUtf8(" Caf\xC3\xA9 ")))
+        << Text("RemoteDeviceName2").toStdString();
+    QString result;
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry("Device Name"))
+        .then("QMessageBox", ModalScript::Button("OK"))
+        .then("DEVICEWIDGET",
+              [](QWidget* w) {
+                  auto* edit = w->findChild<QLineEdit*>("lineEdit");
+                  EXPECT_EQ(edit->text(), QString::fromUtf8("Caf\xC3\xA9"));
+                  edit->setText(QString::fromUtf8("K\xC3\xBC" "che"));
+                  ModalScript::Click("okButton")(w);
+              })
+        .then("QMessageBox", ModalScript::Button("OK", &result));
+    RightClickAndRun(QPoint(325, 270), script);   // slot 2
+    EXPECT_EQ(result, "Device name is changed successfully");
+    ASSERT_NE(ByMac("00:B0:52:10:00:03"), nullptr);
+    EXPECT_STREQ(ByMac("00:B0:52:10:00:03")->name, "K\xFC" "che");
+    EXPECT_TRUE(Text("RemoteDeviceName2").contains(QString::fromUtf8(" K\xC3\xBC" "che ")))
+        << Text("RemoteDeviceName2").toStdString();
+}
+
 TEST_F(LineviewWorld, EmptyNameIsRefusedWithTheDialogLeftOpen)
 {
     RUN_IN_WORLD(Quick("single.net"));

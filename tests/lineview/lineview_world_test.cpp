@@ -59,6 +59,13 @@ TEST_F(LineviewWorld, TheDemoNetworkOnTheMap)
     EXPECT_TRUE(Text("RemoteDeviceName3").isEmpty());
     Hover(QPoint(165, 270));
     EXPECT_EQ(Gui().hoveredSlot, -1);
+
+    // Enter on the map presses no button: none of them is the window's default.
+    QStringList pressed;
+    for (QPushButton* b : window_->findChildren<QPushButton*>())
+        QObject::connect(b, &QPushButton::clicked, [&pressed, b] { pressed << b->objectName(); });
+    QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_.get(), Qt::Key_Return);
+    EXPECT_EQ(pressed.join(", ").toStdString(), "");
 }
 
 TEST_F(LineviewWorld, SixteenDevicesPageByPage)

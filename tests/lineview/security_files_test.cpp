@@ -251,7 +251,11 @@ TEST(DeviceList, MatchesTheGoldenFile)
 {
     DeviceListTable t;
     const QByteArray golden = ReadAll(QStringLiteral(PLEX_SOURCE_DIR "/tests/lineview/data/device_list_golden.txt"));
-    EXPECT_EQ(DeviceListText(3, t.devices, t.defaultNmk), golden);
+    const QByteArray text = DeviceListText(3, t.devices, t.defaultNmk);
+    EXPECT_EQ(text, golden);
+    // The file goes to support: no device password, the stored one nor the local record's.
+    for (const char* secret : {"ERTY-UIOP-ASDF-GHJK", "ABCD-EFGH-IJKL-MNOP"})
+        EXPECT_FALSE(text.contains(secret)) << secret;
 
     // Another key on the local device: every row says Private, nothing else moves.
     t.devices[0].nmk[0] ^= 1;

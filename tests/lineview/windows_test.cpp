@@ -1,11 +1,21 @@
 // The waiting window's countdown, the stored language and the automatic
-// choice, and the one-Lineview-per-user guard.
+// choice, the one-Lineview-per-user guard and the per-user data folder.
+#include "app/assets.h"
 #include "app/gui_state.h"
 #include "app/language.h"
 #include "app/single_instance.h"
+#include "qos/qos_widget.h"
+#include "security/pwd_widget.h"
+#include "security/security_widget.h"
+#include "widgets/device_widget.h"
+#include "wireless/wireless_query_widget.h"
+#include "wireless/wireless_widget.h"
 #include "widgets/scan_widget.h"
 
+#include "box_watcher.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +233,125 @@ TEST(SingleInstance, AHolderBlocksAKilledOneDoesNotAndASecondProgramEndsSilently
         EXPECT_TRUE(out.readAll().isEmpty());
         Kill(holder);
     }
+}
+
+// The data folder: made 0700 and entered; anything else named there (a
+// symbolic link, a file, another user's folder, a path that cannot be made)
+// is refused with the working directory left as it was.
+TEST(DataFolder, MadeAndEnteredOrRefusedWithoutFallingBack)
+{
+    QTemporaryDir root;
+    const QDir r(root.path());
+    ASSERT_TRUE(r.mkdir("elsewhere"));
+    ASSERT_TRUE(QFile::link(r.filePath("elsewhere"), r.filePath("link")));
+    QFile file(r.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(r.mkdir("theirs"));
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        ASSERT_EQ(::chown(QFile::encodeName(r.filePath("theirs")).constData(), 65534, 65534), 0);
+
+    struct Case {
+        const char* dir;
+        DataDirProblem problem;
+        const char* reason;   // in the message
+    } cases[] = {
+        {"new/lineview", DataDirProblem::None, ""},
+        {"link", DataDirProblem::SymbolicLink, "It is a symbolic link"},
+        {"file", DataDirProblem::NotADirectory, "It is not a folder."},
+        {"theirs", DataDirProblem::OtherOwner, "It belongs to another user."},
+        {"file/lineview", DataDirProblem::CannotCreate, "It cannot be created: Not a directory."},
+    };
+    const QString before = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        if (c.problem == DataDirProblem::OtherOwner && !asRoot)
+            continue;   // only root can hand a folder to another user
+        const QString dir = r.filePath(c.dir);
+        qputenv("LINEVIEW_DATA_DIR", QFile::encodeName(dir));
+        const DataDirResult got = EnterDataDir();
+        EXPECT_EQ(got.problem, c.problem);
+        EXPECT_EQ(got.path, dir);
+        if (c.problem == DataDirProblem::None) {
+            EXPECT_EQ(QDir::currentPath(), dir);
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(dir).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            EXPECT_TRUE(DataDirMessage(got).isEmpty());
+            QDir::setCurrent(before);
+            continue;
+        }
+        EXPECT_EQ(QDir::currentPath(), before);
+        const QString message = DataDirMessage(got);
+        EXPECT_TRUE(message.contains(dir)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_TRUE(message.contains("Lineview does not start without it.")) << message.toStdString();
+    }
+    EXPECT_TRUE(QDir(r.filePath("elsewhere")).isEmpty());
+
+    // What the program's start does with a refused folder: says so, in a box
+    // and on stderr, and reports failure so that it quits. Nothing lands in
+    // the folder it was started from, even one with a planted password file.
+    ASSERT_TRUE(r.mkpath("shared/res"));
+    QFile planted(r.filePath("shared/res/PASSWORD.txt"));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    QDir::setCurrent(r.filePath("shared"));
+    qputenv("LINEVIEW_DATA_DIR", QFile::encodeName(r.filePath("link")));
+    {
+        BoxWatcher boxes;
+        EXPECT_FALSE(EnterDataDirOrSay());
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].contains(r.filePath("link")));
+    }
+    EXPECT_EQ(QDir::currentPath(), r.filePath("shared"));
+    EXPECT_EQ(QFileInfo(r.filePath("shared/res/PASSWORD.txt")).size(), 0);
+    EXPECT_EQ(QDir(r.filePath("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"res"});
+    QDir::setCurrent(before);
+    qunsetenv("LINEVIEW_DATA_DIR");
+}
+
+// The title-bar buttons each window asks the window manager for: every one
+// keeps its size, so none offers maximise; the dialogs offer close, and the
+// waiting window nothing but its system menu (the wait ends it).
+TEST(WindowFrames, NoMaximiseAnywhereAndOnlyASystemMenuOnTheWaitingWindow)
+{
+    GuiState& g = Gui();
+    std::memset(g.devices, 0, sizeof g.devices);
+    g.deviceCount = 2;
+    g.selectedDevice = 1;
+    g.devices[1].location = 1;
+    g.pendingWaitMs = 5000;
+    struct Case {
+        const char* what;
+        std::function<QDialog*()> open;
+        bool close;
+    } cases[] = {
+        {"rename", [] { return new DEVICEWIDGET(0, nullptr); }, true},
+        {"wireless question", [] { return new WIRELESSQUERYWIDGET({}, nullptr); }, true},
+        {"waiting", [] { return new SCANWIDGET; }, false},
+        {"device password", [] { return new PWDWidget({1}, QStringLiteral("x")); }, true},
+        {"security", [] { return new SecurityWidget; }, true},
+        {"QoS", [] { return new QoSWidget; }, true},
+        {"wireless", [] { return new WirelessWidget(nullptr, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QDialog> w(c.open());
+        w->show();
+        const Qt::WindowFlags f = w->windowFlags();
+        // Without the customize hint the window manager chooses the buttons, and offers all.
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(f & Qt::WindowTitleHint);
+        EXPECT_TRUE(f & Qt::WindowSystemMenuHint);
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        w->close();
+    }
+    g.deviceCount = 0;
 }
 
 }  // namespace

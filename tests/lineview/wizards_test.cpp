@@ -5,6 +5,8 @@
 #include "qos/editor_delegate.h"
 #include "qos/qos_logic.h"
 #include "qos/qos_widget.h"
+#include "security/pwd_widget.h"
+#include "security/security_widget.h"
 #include "wireless/wireless_logic.h"
 #include "wireless/wireless_widget.h"
 
@@ -13,6 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTranslator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -254,6 +263,128 @@ TEST(QosWizard, ApplyWithoutBackendSaysFailedAndStaysOpen)
     EXPECT_TRUE(w.macTable()->isEnabled());
 }
 
+// --- Enter ------------------------------------------------------------------
+
+// Enter in a field or a table cell ends that entry and nothing more: no
+// button of the window runs (Apply would reach the whole network).
+TEST(WizardKeys, EnterCommitsTheEntryAndPressesNoButton)
+{
+    struct Case {
+        const char* what;
+        std::function<QDialog*()> open;
+        std::function<QWidget*(QDialog*)> edit;   // the editor to type into
+        const char* typed;
+        std::function<QString(QDialog*)> entry;   // what the entry holds afterwards
+        const char* expected;
+    };
+    auto qosCell = [](bool mac) {
+        return [mac](QDialog* d) -> QWidget* {
+            auto* w = static_cast<QoSWidget*>(d);
+            mac ? w->vHandleMACTableClick(1, 0) : w->vHandlePORTTableClick(1, 0);
+            return (mac ? w->macTable() : w->portTable())->findChild<QLineEdit*>();
+        };
+    };
+    auto qosEntry = [](bool mac) {
+        return [mac](QDialog* d) {
+            auto* w = static_cast<QoSWidget*>(d);
+            return Cell(mac ? w->macTable() : w->portTable(), 1, 0);
+        };
+    };
+    const Case cases[] = {
+        {"QoS port cell", [] { return new QoSWidget; }, qosCell(false), "443", qosEntry(false), "443"},
+        {"QoS MAC cell", [] { return new QoSWidget; }, qosCell(true), "02:00:00:00:00:09", qosEntry(true),
+         "02:00:00:00:00:09"},
+        {"security key field", [] { return new SecurityWidget; },
+         [](QDialog* d) -> QWidget* { return d->findChild<QLineEdit*>("SecNMKLineEdit"); }, "OurPrivateKey1",
+         [](QDialog* d) { return d->findChild<QLineEdit*>("SecNMKLineEdit")->text(); }, "OurPrivateKey1"},
+        {"device password cell", [] { return new PWDWidget({1}, QStringLiteral("OurPrivateKey1")); },
+         [](QDialog* d) -> QWidget* {
+             auto* t = d->findChild<QTableWidget*>("PWDTable");
+             t->editItem(t->item(0, 2));
+             return t->findChild<QLineEdit*>();
+         },
+         "ertyuiopasdfghjk",
+         [](QDialog* d) { return d->findChild<QTableWidget*>("PWDTable")->item(0, 2)->text(); },
+         "ERTY-UIOP-ASDF-GHJK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanWith(RulesBlock(1));
+        GuiState& g = Gui();
+        g.deviceCount = 2;   // the local device and one remote one
+        g.devices[1].location = 1;
+        SetText(g.devices[1].mac_text, sizeof g.devices[1].mac_text, "00:B0:52:10:00:03");
+        std::unique_ptr<QDialog> d(c.open());
+        d->show();
+        QStringList pressed;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            QObject::connect(b, &QPushButton::clicked, [&pressed, b] { pressed << b->objectName(); });
+        BoxWatcher boxes;
+        QWidget* editor = c.edit(d.get());
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(c.entry(d.get()), c.expected);
+        // A second Enter, where the focus went after the entry.
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.get(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(pressed.join(", ").toStdString(), "");
+        EXPECT_EQ(boxes.texts.join(" / ").toStdString(), "");
+        EXPECT_TRUE(d->isVisible());
+        d->close();
+        g.deviceCount = 0;
+    }
+}
+
+// --- headers ----------------------------------------------------------------
+
+// Every table title shows whole, in every language and with the program's
+// style sheet (its padding widens the sections' needs): no section is
+// narrower than its title (bold where a selected column's title turns
+// bold), and no table scrolls sideways for it.
+TEST(WizardHeaders, TitlesFitInEveryLanguage)
+{
+    QFile qss(QStringLiteral(PLEX_SOURCE_DIR "/gui/qss/Orbanex.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+    const QString styleBefore = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromLatin1(qss.readAll()));
+    ScanWith(RulesBlock(1));
+    GuiState& g = Gui();
+    g.deviceCount = 2;
+    g.devices[1].location = 1;
+    SetText(g.devices[1].mac_text, sizeof g.devices[1].mac_text, "00:B0:52:10:00:03");
+    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& file : languages) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        QoSWidget qos;
+        PWDWidget pwd({1}, QStringLiteral("x"));
+        for (QTableWidget* t : {qos.macTable(), qos.portTable(), pwd.findChild<QTableWidget*>("PWDTable")}) {
+            QHeaderView* h = t->horizontalHeader();
+            for (int s = 0; s < h->count(); ++s) {
+                const QString title = t->horizontalHeaderItem(s)->text();
+                SCOPED_TRACE(title.toStdString());
+                int need = h->sectionSizeHint(s);
+                if (h->highlightSections()) {
+                    QFont bold = h->font();
+                    bold.setBold(true);
+                    need += QFontMetrics(bold).horizontalAdvance(title) - h->fontMetrics().horizontalAdvance(title);
+                }
+                EXPECT_GE(h->sectionSize(s), need);
+            }
+            EXPECT_LE(h->length(), t->width() - 2 * t->frameWidth());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    qApp->setStyleSheet(styleBefore);
+    g.deviceCount = 0;
+}
+
 // --- wireless ---------------------------------------------------------------
 
 void SelectExtender(const char* model, const char* ip)
@@ -297,6 +428,38 @@ Shown Read(const WirelessWidget& w)
 }
 
 constexpr char kKey26[] = "0123456789ABCDEF0123456789";
+
+// The "click here" sentence shows whole in every language, its link right
+// after it and inside the group, for every security type the form shows.
+TEST(WirelessWizard, AdvancedLinkFollowsItsSentenceInEveryLanguage)
+{
+    SelectExtender("KLBW4100v2", "169.254.1.5");
+    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& file : languages) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        WirelessWidget w(nullptr, false);
+        auto* types = F<QComboBox>(w, "WLS_SecType_CBox");
+        for (int type = 0; type < types->count(); ++type) {
+            types->setCurrentIndex(type);
+            w.show();
+            QApplication::processEvents();
+            auto* text = F<QLabel>(w, "WLS_AdvLable1");
+            auto* link = F<QLabel>(w, "WLS_AdvLink");
+            auto* group = F<QGroupBox>(w, "WLS_AdvGroup");
+            EXPECT_TRUE(link->text().contains("http://169.254.1.5"));
+            EXPECT_GE(text->width(), text->sizeHint().width()) << text->text().toStdString();
+            EXPECT_GT(link->x(), text->geometry().right());
+            EXPECT_LE(link->x() + link->sizeHint().width(), group->width());
+            EXPECT_TRUE(text->isVisible() && link->isVisible());
+        }
+        w.close();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
 
 TEST(WirelessWizard, OpensWithTheExtenderSettingsOfEachMode)
 {

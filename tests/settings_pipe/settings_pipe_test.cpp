@@ -207,6 +207,55 @@ TEST_F(SettingsPipe, RenameWritesOlderBlocksAndContainersAlike)
     EXPECT_NE(log.find("attic 00:B0:52:81:00:03 <- 0xA020"), std::string::npos);
 }
 
+// Accented names: stored as Latin-1, one byte per character (twelve fill the
+// field with no terminator), and shown by plexctl as they were typed; a name
+// another tool wrote in UTF-8 is shown right too.
+TEST_F(SettingsPipe, AccentedNamesAreStoredInLatin1AndShownAsTyped)
+{
+    std::string net = HomeNet();
+    net.replace(net.find("name = Cellar"), 13, "name = Caf\xC3\xA9");
+    RUN_IN_WORLD(net);
+    StartPlexard();
+    ASSERT_TRUE(Find(Scan(), kLounge));
+
+    struct Case {
+        const char* mac;
+        const char* typed;    // UTF-8, as a terminal gives it
+        const char* stored;   // the adapter's bytes
+    } cases[] = {
+        {kLounge, "K\xC3\xBC" "che", "K\xFC" "che"},
+        {kAttic, "\xC3\x86r\xC3\xB8 \xC3\x85se \xC3\x96l \xC3\x9F", "\xC6r\xF8 \xC5se \xD6l \xDF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mac);
+        const CtlRun run = Plexctl(std::string("rename ") + c.mac + " \"" + c.typed + "\"");
+        EXPECT_EQ(run.rc, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("Device ") + c.mac + " renamed to \"" + c.typed + "\".\n");
+    }
+    const DeviceTable t = ScanUntil([&](const DeviceTable& t) {
+        for (const Case& c : cases)
+            if (!HasName(t, c.mac, c.stored))
+                return false;
+        return true;
+    });
+    for (const Case& c : cases)
+        EXPECT_TRUE(HasName(t, c.mac, c.stored)) << c.mac;
+    EXPECT_TRUE(HasName(t, kCellar, "Caf\xC3\xA9"));   // kept as the other tool wrote it
+
+    const CtlRun scan = Plexctl("scan");
+    EXPECT_EQ(scan.rc, 0) << scan.err;
+    for (const char* shown : {"K\xC3\xBC" "che", "\xC3\x86r\xC3\xB8 \xC3\x85se \xC3\x96l \xC3\x9F", "Caf\xC3\xA9"})
+        EXPECT_NE(scan.out.find(shown), std::string::npos) << shown << "\n" << scan.out;
+    const CtlRun json = Plexctl("scan --json");
+    EXPECT_NE(json.out.find("\"name\":\"K\xC3\xBC" "che\""), std::string::npos) << json.out;
+
+    // What cannot be stored never reaches the backend.
+    const CtlRun refused = Plexctl(std::string("rename ") + kLounge + " \"\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F\"");
+    EXPECT_EQ(refused.rc, 2);
+    EXPECT_NE(refused.err.find("which the adapter cannot store (allowed: 1 to 12 characters of Latin-1"),
+              std::string::npos) << refused.err;
+}
+
 TEST_F(SettingsPipe, LedSwitchesOffAndOnByMessageAndByBlock)
 {
     RUN_IN_WORLD(HomeNet());

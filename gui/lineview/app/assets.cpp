@@ -1,12 +1,19 @@
 #include "app/assets.h"
 
+#include "app/language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTranslator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef LINEVIEW_SHARE_DIR
 #define LINEVIEW_SHARE_DIR "/usr/share/lineview"
@@ -36,24 +43,7 @@ QString LibraryPath(const QString& name)
 
 namespace {
 
-// mkdir -p with 0700 for what it creates; an existing directory must be ours.
-bool MakePrivateDir(const QString& path)
-{
-    const QByteArray p = QFile::encodeName(path);
-    for (qsizetype i = 1; i <= p.size(); ++i) {
-        if (i != p.size() && p[i] != '/')
-            continue;
-        const QByteArray part = p.left(i);
-        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat st {};
-    return ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
-}
-
-}  // namespace
-
-QString DataDir()
+QString DataDirPath()
 {
     QString dir = QString::fromLocal8Bit(qgetenv("LINEVIEW_DATA_DIR"));
     if (dir.isEmpty()) {
@@ -62,7 +52,98 @@ QString DataDir()
             base = QDir::homePath() + QStringLiteral("/.local/share");
         dir = base + QStringLiteral("/lineview");
     }
-    return MakePrivateDir(dir) ? dir : QString();
+    return dir;
+}
+
+// mkdir -p with 0700 for what it creates; an existing directory must be ours.
+DataDirResult MakePrivateDir(const QString& path)
+{
+    DataDirResult r;
+    r.path = path;
+    const QByteArray p = QFile::encodeName(path);
+    for (qsizetype i = 1; i <= p.size(); ++i) {
+        if (i != p.size() && p[i] != '/')
+            continue;
+        const QByteArray part = p.left(i);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) {
+            r.problem = DataDirProblem::CannotCreate;
+            r.error = errno;
+            return r;
+        }
+    }
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0) {
+        r.problem = DataDirProblem::CannotCreate;
+        r.error = errno;
+    } else if (S_ISLNK(st.st_mode)) {
+        r.problem = DataDirProblem::SymbolicLink;
+    } else if (!S_ISDIR(st.st_mode)) {
+        r.problem = DataDirProblem::NotADirectory;
+    } else if (st.st_uid != ::geteuid()) {
+        r.problem = DataDirProblem::OtherOwner;
+    }
+    return r;
+}
+
+}  // namespace
+
+DataDirResult EnterDataDir()
+{
+    DataDirResult r = MakePrivateDir(DataDirPath());
+    if (r.problem == DataDirProblem::None && ::chdir(QFile::encodeName(r.path).constData()) != 0) {
+        r.problem = DataDirProblem::CannotEnter;
+        r.error = errno;
+    }
+    return r;
+}
+
+QString DataDirMessage(const DataDirResult& r)
+{
+    const char* const context = "DataFolder";
+    const QString error = QString::fromLocal8Bit(std::strerror(r.error));
+    QString why;
+    switch (r.problem) {
+    case DataDirProblem::None: return QString();
+    case DataDirProblem::CannotCreate:
+        why = QCoreApplication::translate(context, "It cannot be created: %1.").arg(error);
+        break;
+    case DataDirProblem::NotADirectory:
+        why = QCoreApplication::translate(context, "It is not a folder.");
+        break;
+    case DataDirProblem::SymbolicLink:
+        why = QCoreApplication::translate(context, "It is a symbolic link, which could lead anywhere.");
+        break;
+    case DataDirProblem::OtherOwner:
+        why = QCoreApplication::translate(context, "It belongs to another user.");
+        break;
+    case DataDirProblem::CannotEnter:
+        why = QCoreApplication::translate(context, "It cannot be opened: %1.").arg(error);
+        break;
+    }
+    return QCoreApplication::translate(context,
+                                       "Lineview cannot use its data folder %1, where it keeps the device "
+                                       "passwords, the language choice and the device list.")
+               .arg(QDir::toNativeSeparators(r.path)) +
+           QLatin1Char('\n') + why + QLatin1Char('\n') +
+           QCoreApplication::translate(context,
+                                       "Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. "
+                                       "Lineview does not start without it.");
+}
+
+bool EnterDataDirOrSay()
+{
+    const DataDirResult r = EnterDataDir();
+    if (r.problem == DataDirProblem::None)
+        return true;
+    // The stored language choice lives in that folder: the system's language speaks.
+    QTranslator translator;
+    const QString file = AssetPath(QStringLiteral("Language/") + lang::FileFor(0, lang::SystemLangId()));
+    if (QFile::exists(file) && translator.load(file))
+        QCoreApplication::installTranslator(&translator);
+    const QString message = DataDirMessage(r);
+    std::fprintf(stderr, "Lineview: %s\n", qPrintable(message));
+    QMessageBox::critical(nullptr, QStringLiteral("ORBANEX Lineview"), message);
+    return false;
 }
 
 int ScaledMs(int ms)

@@ -31,6 +31,15 @@ constexpr Column kColumns[13] = {
     {"Network Type", 12},
 };
 
+// The file goes to support: the password column says whether one is kept,
+// never what it is (the local device needs none; it keeps the mask).
+QString PasswordColumn(int row, const DeviceRecord& r)
+{
+    if (row == 0)
+        return QStringLiteral("xxxx-xxxx-xxxx-xxxx");
+    return r.password[0] ? QStringLiteral("(stored, hidden)") : QStringLiteral("(none stored)");
+}
+
 // A longer value is written whole and pushes the rest of the line along.
 void AppendLine(QString* out, const QString (&values)[13])
 {
@@ -62,7 +71,7 @@ QByteArray DeviceListText(int count, const DeviceRecord* devices, const uint8_t 
             QCoreApplication::translate("MainWidget", "ORBANEX %1 %2").arg(Field(r.model), Field(r.display_version)),
             i == 0 ? QStringLiteral("--") : QStringLiteral("%1 Mbps").arg(r.tx_rate),
             i == 0 ? QStringLiteral("--") : QStringLiteral("%1 Mbps").arg(r.rx_rate),
-            i == 0 ? QStringLiteral("xxxx-xxxx-xxxx-xxxx") : Field(r.password),
+            PasswordColumn(i, r),
             Field(r.ip_text),
             Field(r.ssid),
             Field(r.security),

@@ -1,5 +1,7 @@
 // The device list for support, "DeviceList.txt": one header line and one line
-// per device of the last scan in fixed-width, left-aligned columns.
+// per device of the last scan in fixed-width, left-aligned columns. It is meant
+// to be sent to support, so it never holds a device password: the password
+// column says whether one is stored.
 #pragma once
 
 #include "common/pipe_records.h"

@@ -1,18 +1,24 @@
 // Texts of the device records as the user sees them: the one reader of a
-// record's text field, up to the terminator or the field's end, read as UTF-8
-// (what devices report and what we write). Every window reads them here.
+// record's text field, up to the terminator or the field's end. Every window
+// reads them here, by the rule plexctl reads them with (common/text_rules.h):
+// UTF-8 when the bytes are UTF-8, else Latin-1, as adapters hold the names
+// that other tools and the rename dialog wrote.
 #pragma once
 
 #include "common/pipe_records.h"
+#include "common/text_rules.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 inline QString DeviceText(const char* field, size_t width)
 {
-    return QString::fromUtf8(field, static_cast<qsizetype>(::strnlen(field, width)));
+    const std::string_view bytes(field, ::strnlen(field, width));
+    const auto n = static_cast<qsizetype>(bytes.size());
+    return textrules::IsUtf8(bytes) ? QString::fromUtf8(bytes.data(), n) : QString::fromLatin1(bytes.data(), n);
 }
 
 template <size_t N>

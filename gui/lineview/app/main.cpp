@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -32,12 +31,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(PLEX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("lineview"));
 
-    // Per-user files (language choice, device passwords, device list) are named
-    // relative to the data directory, as the program has always named them.
-    const QString data = DataDir();
-    if (!data.isEmpty())
-        QDir::setCurrent(data);
-
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Shows the powerline network as a map and manages its adapters."));
     options.addHelpOption();
@@ -48,6 +41,12 @@ int main(int argc, char** argv)
         QStringLiteral("FILE"));
     options.addOption(screenshot);
     options.process(app);
+
+    // Per-user files (language choice, device passwords, device list) are named
+    // relative to the data directory, as the program has always named them:
+    // without it they would land in whatever folder Lineview was started from.
+    if (!EnterDataDirOrSay())
+        return 1;
 
     MainWidget window;
     if (window.startFailed())

@@ -12,6 +12,7 @@
 #include "map/map_logic.h"
 #include "pipe_client.h"
 #include "ui_main_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,8 +25,7 @@
 MainWidget::MainWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::MainWidget>())
 {
     thread_ = new MainPrgrssThread(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kMainFrame);
 
     StartBackend();
 

@@ -5,6 +5,8 @@
 #include "ui_qos_widget.h"
 #include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
+#include "widgets/header_fit.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,6 +24,7 @@ const QColor kPlaceholderColour(255, 0, 0);
 QoSWidget::QoSWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::QoSWidget>())
 {
     ui_->setupUi(this);
+    setWindowFlags(kDialogFrame);
     setFixedSize(size());
     // Both tables carry the same object name; the form needs distinct members.
     ui_->QoSPortTable->setObjectName(QStringLiteral("QoSMacTable"));
@@ -77,6 +80,9 @@ void QoSWidget::setupTable(QTableWidget* table, const QString& addressTitle, Edi
         table->setRowHeight(r, 23);
     table->setColumnWidth(0, 175);
     table->setColumnWidth(1, 100);
+    // No bold title for the selected column: the widths are the specified ones.
+    table->horizontalHeader()->setHighlightSections(false);
+    FitHeaderSections(table);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Editors open through the double-click slots, which know the rule rows.
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

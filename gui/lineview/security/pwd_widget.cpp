@@ -8,6 +8,8 @@
 #include "pipe_client.h"
 #include "security/key_steps.h"
 #include "ui_pwd_widget.h"
+#include "widgets/header_fit.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -95,7 +97,7 @@ PWDWidget::PWDWidget(const QList<int>& devices, const QString& networkPassword, 
       networkPassword_(networkPassword)
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kDialogFrame);
     setFixedSize(470, 355);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     ui_->PWDPic->setPixmap(QPixmap(AssetPath(QStringLiteral("res/password.png"))));
@@ -110,6 +112,7 @@ PWDWidget::PWDWidget(const QList<int>& devices, const QString& networkPassword, 
     t->setColumnWidth(0, 84);
     t->setColumnWidth(1, 106);
     t->horizontalHeader()->setStretchLastSection(true);
+    FitHeaderSections(t);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::SelectedClicked);
     t->setItemDelegateForColumn(2, new PWDEditorDelegate(t));

@@ -12,6 +12,7 @@
 #include "security/pwd_widget.h"
 #include "ui_security_widget.h"
 #include "widgets/busy_indicator.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -51,7 +52,7 @@ bool KeyAcceptable(const QString& key)
 SecurityWidget::SecurityWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::SecurityWidget>())
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kDialogFrame);
     setFixedSize(640, 435);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     ui_->SecPassDefault->setText(QString::fromLatin1(kDefaultNetworkPassword));

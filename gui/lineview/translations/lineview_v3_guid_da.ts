@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Enhedsnavnet kunne ikke ændres.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Et enhedsnavn har 1 til 12 tegn fra Latin-1: bogstaver, cifre, mellemrum og tegn, herunder vesteuropæiske bogstaver som ä, é, ñ og ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>&quot;%1&quot; kan ikke gemmes i enheden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ forbundet til netværket, og klik derefter på </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Den trådløse indstilling mislykkedes</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan ikke bruge sin datamappe %1, hvor den gemmer enhedsadgangskoderne, sprogvalget og enhedslisten.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Den kan ikke oprettes: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Det er ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Det er et symbolsk link, som kan pege hvor som helst hen.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Den tilhører en anden bruger.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Den kan ikke åbnes: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Flyt den til side, eller angiv en mappe, der er din egen, i LINEVIEW_DATA_DIR. Lineview starter ikke uden den.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Der Gerätename konnte nicht geändert werden.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Ein Gerätename hat 1 bis 12 Zeichen aus Latin-1: Buchstaben, Ziffern, Leerzeichen und Satzzeichen, westeuropäische Buchstaben wie ä, é, ñ und ß eingeschlossen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>„%1“ kann im Gerät nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>WLAN-Einstellung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kann seinen Datenordner %1 nicht verwenden, in dem es die Gerätepasswörter, die Sprachwahl und die Geräteliste ablegt.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Er kann nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Das ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Das ist ein symbolischer Link, der überallhin zeigen könnte.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Er kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Verschieben Sie ihn, oder nennen Sie in LINEVIEW_DATA_DIR einen eigenen Ordner. Ohne ihn startet Lineview nicht.</translation>
     </message>
 </context>
 </TS>

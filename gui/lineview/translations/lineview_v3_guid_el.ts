@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Η αλλαγή του ονόματος της συσκευής απέτυχε.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Ένα όνομα συσκευής έχει 1 έως 12 χαρακτήρες του Latin-1: γράμματα, ψηφία, κενά και σύμβολα, μαζί με δυτικοευρωπαϊκά γράμματα όπως ä, é, ñ και ß. Ελληνικά γράμματα δεν χωρούν.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>Το «%1» δεν μπορεί να αποθηκευτεί στη συσκευή.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ cinnected on your network,then click </source>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Η ασύρματη ρύθμιση απέτυχε</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Το Lineview δεν μπορεί να χρησιμοποιήσει τον φάκελο δεδομένων του %1, όπου φυλάσσει τους κωδικούς των συσκευών, την επιλογή γλώσσας και τη λίστα συσκευών.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Δεν μπορεί να δημιουργηθεί: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Δεν είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Είναι συμβολικός σύνδεσμος, που θα μπορούσε να οδηγεί οπουδήποτε.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Ανήκει σε άλλον χρήστη.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Δεν μπορεί να ανοίξει: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Μετακινήστε τον ή ορίστε έναν δικό σας φάκελο στο LINEVIEW_DATA_DIR. Το Lineview δεν ξεκινά χωρίς αυτόν.</translation>
     </message>
 </context>
 </TS>

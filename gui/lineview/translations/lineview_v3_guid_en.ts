@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Device name setting failed</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>&quot;%1&quot; cannot be stored in the device.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ cinnected on your network,then click </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Wireless setting fail</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>It cannot be created: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>It is not a folder.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>It is a symbolic link, which could lead anywhere.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>It belongs to another user.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>It cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</translation>
     </message>
 </context>
 </TS>

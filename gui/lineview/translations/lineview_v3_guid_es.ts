@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>No se ha podido cambiar el nombre del dispositivo.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Un nombre de dispositivo tiene de 1 a 12 caracteres de Latin-1: letras, cifras, espacios y signos, incluidas las letras de Europa occidental como ä, é, ñ y ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>«%1» no se puede guardar en el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ esté conectado a la red y haga clic en </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>No se ha podido aplicar el ajuste inalámbrico</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview no puede usar su carpeta de datos %1, donde guarda las contraseñas de los dispositivos, la elección de idioma y la lista de dispositivos.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>No se puede crear: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>No es una carpeta.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Es un enlace simbólico, que podría llevar a cualquier sitio.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>No se puede abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Apártela o indique una carpeta propia en LINEVIEW_DATA_DIR. Lineview no se inicia sin ella.</translation>
     </message>
 </context>
 </TS>

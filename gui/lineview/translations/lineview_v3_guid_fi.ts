@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Laitteen nimen vaihtaminen epäonnistui.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Laitteen nimessä on 1–12 Latin-1-merkkiä: kirjaimia, numeroita, välilyöntejä ja merkkejä, myös länsieurooppalaisia kirjaimia kuten ä, é, ñ ja ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>Merkkiä ”%1” ei voi tallentaa laitteeseen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Langaton asetus epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview ei voi käyttää datakansiotaan %1, johon se tallentaa laitteiden salasanat, kielivalinnan ja laiteluettelon.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Sitä ei voi luoda: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Se ei ole kansio.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Se on symbolinen linkki, joka voisi osoittaa minne tahansa.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Se kuuluu toiselle käyttäjälle.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Sitä ei voi avata: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Siirrä se pois tieltä tai nimeä oma kansio muuttujassa LINEVIEW_DATA_DIR. Lineview ei käynnisty ilman sitä.</translation>
     </message>
 </context>
 </TS>

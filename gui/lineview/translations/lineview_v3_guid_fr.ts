@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Impossible de modifier le nom de l&apos;appareil.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Un nom d&apos;appareil compte de 1 à 12 caractères Latin-1 : lettres, chiffres, espaces et signes, y compris les lettres d&apos;Europe occidentale comme ä, é, ñ et ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>« %1 » ne peut pas être enregistré dans l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ connecté à votre réseau, puis cliquez sur </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Échec du réglage sans fil</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview ne peut pas utiliser son dossier de données %1, où il conserve les mots de passe des appareils, le choix de la langue et la liste des appareils.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Il ne peut pas être créé : %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Ce n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>C&apos;est un lien symbolique, qui pourrait mener n&apos;importe où.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Il ne peut pas être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Déplacez-le, ou indiquez un dossier à vous dans LINEVIEW_DATA_DIR. Lineview ne démarre pas sans lui.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Impossibile modificare il nome del dispositivo.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Un nome di dispositivo ha da 1 a 12 caratteri Latin-1: lettere, cifre, spazi e segni, comprese le lettere dell&apos;Europa occidentale come ä, é, ñ e ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>«%1» non può essere memorizzato nel dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ connesso alla rete, quindi fare clic su </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Impostazione wireless non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview non può usare la sua cartella dati %1, dove conserva le password dei dispositivi, la scelta della lingua e l&apos;elenco dei dispositivi.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Non può essere creata: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Non è una cartella.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>È un collegamento simbolico, che potrebbe portare ovunque.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Non può essere aperta: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Spostala, oppure indica una cartella tua in LINEVIEW_DATA_DIR. Lineview non si avvia senza di essa.</translation>
     </message>
 </context>
 </TS>

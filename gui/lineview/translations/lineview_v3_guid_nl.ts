@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>De apparaatnaam kon niet worden gewijzigd.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Een apparaatnaam heeft 1 tot 12 Latin-1-tekens: letters, cijfers, spaties en leestekens, West-Europese letters zoals ä, é, ñ en ß inbegrepen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>‘%1’ kan niet in het apparaat worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ met het netwerk is verbonden en klik dan op </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Draadloze instelling mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan zijn gegevensmap %1 niet gebruiken, waarin het de apparaatwachtwoorden, de taalkeuze en de apparatenlijst bewaart.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Hij kan niet worden aangemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Het is geen map.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Het is een symbolische koppeling, die overal naartoe zou kunnen leiden.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Hij is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Hij kan niet worden geopend: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Zet hem opzij, of noem een eigen map in LINEVIEW_DATA_DIR. Zonder die map start Lineview niet.</translation>
     </message>
 </context>
 </TS>

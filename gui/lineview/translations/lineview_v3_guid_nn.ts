@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Kunne ikke endre enhetsnavnet.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Eit einingsnamn har 1 til 12 teikn frå Latin-1: bokstavar, siffer, mellomrom og teikn, medrekna vesteuropeiske bokstavar som ä, é, ñ og ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>«%1» kan ikkje lagrast i eininga.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ koblet til nettverket, og klikk deretter på </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Den trådløse innstillingen mislyktes</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan ikkje bruke datamappa si %1, der han tek vare på einingspassorda, språkvalet og einingslista.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Ho kan ikkje lagast: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Det er ikkje ei mappe.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Det er ei symbolsk lenkje, som kan peike kvar som helst.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Ho høyrer til ein annan brukar.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Ho kan ikkje opnast: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Flytt henne unna, eller gje ei eiga mappe i LINEVIEW_DATA_DIR. Lineview startar ikkje utan henne.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@
         <source>Device name setting failed</source>
         <translation>Det gick inte att ändra enhetsnamnet.</translation>
     </message>
+    <message>
+        <source>A device name has 1 to 12 characters of Latin-1: letters, digits, spaces and signs, the Western European letters such as ä, é, ñ and ß included.</source>
+        <translation>Ett enhetsnamn har 1 till 12 tecken ur Latin-1: bokstäver, siffror, mellanslag och tecken, även västeuropeiska bokstäver som ä, é, ñ och ß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the device.</source>
+        <translation>”%1” kan inte sparas i enheten.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -1063,6 +1071,37 @@ ansluten till nätverket och klicka sedan på </translation>
         <location filename="../wireless_widget.cpp" line="307"/>
         <source>Wireless setting fail</source>
         <translation>Den trådlösa inställningen misslyckades</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Lineview cannot use its data folder %1, where it keeps the device passwords, the language choice and the device list.</source>
+        <translation>Lineview kan inte använda sin datamapp %1, där programmet sparar enheternas lösenord, språkvalet och enhetslistan.</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Den kan inte skapas: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Det är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which could lead anywhere.</source>
+        <translation>Det är en symbolisk länk, som kan leda var som helst.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Den tillhör en annan användare.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1.</source>
+        <translation>Den kan inte öppnas: %1.</translation>
+    </message>
+    <message>
+        <source>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</source>
+        <translation>Flytta undan den, eller ange en egen mapp i LINEVIEW_DATA_DIR. Lineview startar inte utan den.</translation>
     </message>
 </context>
 </TS>

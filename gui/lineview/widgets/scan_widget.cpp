@@ -3,6 +3,7 @@
 #include "app/assets.h"
 #include "app/gui_state.h"
 #include "ui_scan_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QEventLoop>
 #include <QIcon>
@@ -12,7 +13,7 @@
 SCANWIDGET::SCANWIDGET(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::SCANWIDGET>())
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(kWaitingFrame);
     setFixedSize(240, 120);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     tick_ = 0;

@@ -5,6 +5,7 @@
 #include "app/gui_state.h"
 #include "app/password_file.h"
 #include "ui_wireless_query_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -15,7 +16,7 @@ WIRELESSQUERYWIDGET::WIRELESSQUERYWIDGET(std::function<void()> openWizard, QWidg
     : QDialog(parent), ui_(std::make_unique<Ui::WIRELESSQUERYWIDGET>()), openWizard_(std::move(openWizard))
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(kDialogFrame);
     setFixedSize(355, 160);
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     ui_->WQ_PIC->setPixmap(QPixmap(AssetPath(QStringLiteral("res/iconquestion.png"))));

@@ -7,6 +7,7 @@
 #include "pipe_client.h"
 #include "ui_wireless_widget.h"
 #include "widgets/scan_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
 #include <string.h>
@@ -31,6 +33,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
     : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::wirelessWidget>())
 {
     ui_->setupUi(this);
+    setWindowFlags(kDialogFrame);
     const DeviceRecord& device = extender();
     const QString model = DeviceText(device.model);
     const QString searchText = T::tr("Search my ORBANEX Router");
@@ -48,6 +51,7 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
     if (::inet_pton(AF_INET, ip.toLatin1().constData(), &parsed) == 1)
         ui_->WLS_AdvLink->setText(QStringLiteral("<html><a href=\"http://%1\">http://%1</a></html>").arg(ip));
     ui_->WLS_AdvLable2->setText(T::tr("to login to the web page of the %1").arg(model));
+    placeAdvancedLink();
 
     auto* keys = new QButtonGroup(this);
     keys->addButton(ui_->WLS_WEP_KEY1_RDBTN, 0);
@@ -313,4 +317,19 @@ void WirelessWidget::done(int result)
 {
     clearSecrets();
     QVimboBaseWidget::done(result);
+}
+
+void WirelessWidget::placeAdvancedLink()
+{
+    // The link follows the sentence it completes, whatever that sentence's
+    // length in the language shown; the row ends where the line below does.
+    QLabel* text = ui_->WLS_AdvLable1;
+    QLabel* link = ui_->WLS_AdvLink;
+    text->ensurePolished();
+    link->ensurePolished();
+    const int end = ui_->WLS_AdvLable2->geometry().right();
+    const int textWidth = std::min(text->sizeHint().width(), end - text->x());
+    text->resize(textWidth, text->height());
+    const int linkX = text->x() + textWidth + 4;
+    link->setGeometry(linkX, link->y(), std::max(0, end - linkX + 1), link->height());
 }

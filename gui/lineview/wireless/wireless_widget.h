@@ -39,6 +39,7 @@ public slots:
 private:
     void setControlsEnabled(bool enabled);
     void hideRouter();
+    void placeAdvancedLink();
     void clearSecrets();
     void critical(const QString& text);
     void information(const QString& title, const QString& text, const char* objectName);
