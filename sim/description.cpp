@@ -150,6 +150,13 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
         {"ssid", [](DeviceSpec& d, const std::string& v) { d.extender.ssid = Limited(v, 32, "ssid"); }},
         {"security", [](DeviceSpec& d, const std::string& v) { d.extender.security = Limited(v, 40, "security"); }},
         {"configured", [](DeviceSpec& d, const std::string& v) { d.extender.configured = ParseBool(v); }},
+        {"button",
+         [](DeviceSpec& d, const std::string& v) {
+             if (v == "join") d.button = Button::Join;
+             else if (v == "leave") d.button = Button::Leave;
+             else if (v == "no") d.button = Button::None;
+             else Fail("button takes join, leave or no, got \"" + v + "\"");
+         }},
     };
     auto it = setters.find(key);
     if (it != setters.end()) {
@@ -234,6 +241,7 @@ void SetNetworkKey(NetworkSpec& n, const std::string& key, const std::string& v)
     else if (key == "time-scale") {
         if (!ParseTimeScale(v, &n.timeScale)) Fail("time-scale \"" + v + "\" is not a number from 0.001 to 1000000");
     }
+    else if (key == "join-window-ms") n.joinWindowMs = int(ParseInt(v, 1, 600000));
     else Fail("unknown network key \"" + key + "\"");
 }
 

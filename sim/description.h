@@ -78,6 +78,8 @@ struct ScheduleStep {
     bool away = false;
     int tx = 0, rx = 0;
 };
+// A press of an adapter's pairing button, taken when plcsim re-reads the description.
+enum class Button { None, Join, Leave };
 
 struct DeviceSpec {
     int line = 0;                  // where the section starts, for messages
@@ -104,6 +106,7 @@ struct DeviceSpec {
     Extender extender;
     Faults faults;
     std::vector<RawKey> soap;      // "soap..." keys, for the SOAP service
+    Button button = Button::None;  // pressed at every reload that finds it
 };
 
 struct NetworkSpec {
@@ -112,6 +115,7 @@ struct NetworkSpec {
     int udpDelayMs = 200;          // extender discovery replies leave this much later
     int udpCommandDelayMs = 1500;  // replies to the other extender requests
     double timeScale = 1.0;        // simulated ms per real ms, for the schedules only
+    int joinWindowMs = 120000;     // how long a pairing button keeps an adapter in join mode
     std::vector<DeviceSpec> devices;
     std::vector<RouterSection> routers;   // routers on the LAN, for the SOAP service
 
