@@ -250,6 +250,11 @@ bool WirelessRequest(uint32_t code, const char* macText, const WirelessSettingsB
 
 }  // namespace
 
+bool PipeExchangeRecord(const pipe_command& request, void* reply, size_t replySize)
+{
+    return Exchange(request, reply, replySize);
+}
+
 void SetPipeClientTimings(const PipeClientTimings& timings)
 {
     std::lock_guard lock(g_timingsMutex);
