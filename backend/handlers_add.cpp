@@ -111,14 +111,13 @@ uint32_t HandleJoinAdapter(const pipe_command& request, std::span<uint8_t> reply
     const std::string_view password = FieldText(request.device_password);
     if (textrules::NetworkPasswordProblem(password) != textrules::PasswordProblem::None)
         return NotStarted(reply, ADD_REFUSED, ADD_KIND_JOIN);
-    if (g_joinSent && engine::NowMs() - g_lastJoinMs < kJoinSpacingMs)
-        return NotStarted(reply, ADD_BUSY, ADD_KIND_JOIN);
-
     engine::StationList now;
     if (!engine::ReadStationMacs(&now))
         return NotStarted(reply, ADD_NO_ANSWER, ADD_KIND_JOIN);
     if (engine::ListHolds(now, mac))
         return NotStarted(reply, ADD_ALREADY_MEMBER, ADD_KIND_JOIN);
+    if (g_joinSent && engine::NowMs() - g_lastJoinMs < kJoinSpacingMs)
+        return NotStarted(reply, ADD_BUSY, ADD_KIND_JOIN);
 
     uint8_t nmk[16];
     uint8_t dak[16];
