@@ -241,7 +241,6 @@ void SetNetworkKey(NetworkSpec& n, const std::string& key, const std::string& v)
     else if (key == "time-scale") {
         if (!ParseTimeScale(v, &n.timeScale)) Fail("time-scale \"" + v + "\" is not a number from 0.001 to 1000000");
     }
-    else if (key == "join-window-ms") n.joinWindowMs = int(ParseInt(v, 1, 600000));
     else Fail("unknown network key \"" + key + "\"");
 }
 

@@ -115,7 +115,6 @@ struct NetworkSpec {
     int udpDelayMs = 200;          // extender discovery replies leave this much later
     int udpCommandDelayMs = 1500;  // replies to the other extender requests
     double timeScale = 1.0;        // simulated ms per real ms, for the schedules only
-    int joinWindowMs = 120000;     // how long a pairing button keeps an adapter in join mode
     std::vector<DeviceSpec> devices;
     std::vector<RouterSection> routers;   // routers on the LAN, for the SOAP service
 

@@ -56,7 +56,8 @@ struct Adapter {
     uint32_t containerChecksum = 0;
     bool ledOn = true;
     TimePoint silentUntil{};
-    TimePoint joinUntil{};       // in join mode (its pairing button) until then
+    int64_t joinUntilSimMs = kNotJoining;   // in join mode (its pairing button) until then, simulated
+    static constexpr int64_t kNotJoining = INT64_MIN;
     Extender ext;                // the IP side, when it has one
 
     Key nmk() const;

@@ -2,7 +2,8 @@
 // PBACTION 1 join, 2 leave, 3 status; confirmed by 0x8001 with MSTATUS and AVLNSTAT) and the
 // buttons a reloaded description presses. Two adapters in join mode at the same time pair: one in
 // a private network adds, one on the default key joins and takes the adder's key; of two on the
-// default key the higher MAC adds; two in private networks both wait for a joiner.
+// default key the higher MAC adds; two in private networks both wait for a joiner. A join window
+// lasts 120 s, as the standard has it, on the simulated clock: a time scale shortens it for tests.
 #include <algorithm>
 #include <string>
 
@@ -19,6 +20,7 @@ constexpr size_t kOffAvlnStatus = 18;
 constexpr uint8_t kDone = 0, kFailed = 1;
 constexpr uint8_t kJoin = 1, kLeave = 2, kStatus = 3;
 constexpr uint8_t kUnassociated = 0x00, kAssociated = 0x03, kCoordinator = 0x08;
+constexpr int64_t kJoinWindowMs = 120000;
 
 const Key& DefaultKey()
 {
@@ -49,10 +51,11 @@ uint8_t Network::AvlnStatus(const Adapter& a, TimePoint now) const
 
 void Network::EnterJoinMode(Adapter& a, TimePoint now)
 {
-    a.joinUntil = now + std::chrono::milliseconds(spec_.joinWindowMs);
-    log_("plcsim: " + a.spec.label + ": join mode for " + std::to_string(spec_.joinWindowMs) + " ms");
+    const int64_t sim = SimMs(now);
+    a.joinUntilSimMs = sim + kJoinWindowMs;
+    log_("plcsim: " + a.spec.label + ": join mode for 120 s (simulated)");
     for (Adapter& b : adapters_) {
-        if (&b == &a || b.joinUntil <= now) continue;
+        if (&b == &a || b.joinUntilSimMs <= sim) continue;
         const bool aAdds = a.nmk() != DefaultKey(), bAdds = b.nmk() != DefaultKey();
         if (aAdds && bAdds) {
             log_("plcsim: " + a.spec.label + " and " + b.spec.label + " are both in private networks: nobody joins");
@@ -62,7 +65,7 @@ void Network::EnterJoinMode(Adapter& a, TimePoint now)
         Adapter* joiner = &b;
         if (bAdds || (!aAdds && b.spec.mac > a.spec.mac)) std::swap(adder, joiner);
         SetKey(*joiner, adder->nmk());
-        a.joinUntil = b.joinUntil = TimePoint{};
+        a.joinUntilSimMs = b.joinUntilSimMs = Adapter::kNotJoining;
         log_("plcsim: " + joiner->spec.label + " joined the network of " + adder->spec.label + " (pairing buttons)");
         return;
     }
@@ -78,7 +81,7 @@ uint8_t Network::PushButtonAction(Adapter& a, uint8_t action, TimePoint now)
         // Off its network: a fresh random key that nobody else holds.
         Key fresh;
         for (uint8_t& b : fresh) b = uint8_t(rng_());
-        a.joinUntil = TimePoint{};
+        a.joinUntilSimMs = Adapter::kNotJoining;
         SetKey(a, fresh);
         log_("plcsim: " + a.spec.label + ": left its network (a new random key)");
         return kDone;

@@ -3,15 +3,9 @@
 #include <cstring>
 
 #include "backend/engine/channel.h"
-#include "backend/engine/messages.h"
 #include "common/mac_text.h"
-#include "common/pipe_records.h"
 
 namespace engine {
-
-namespace {
-constexpr int kTries = 3;
-}
 
 bool ReadStationMacs(StationList* out)
 {
@@ -19,28 +13,17 @@ bool ReadStationMacs(StationList* out)
     const uint8_t* local = LocalDeviceMac();
     if (MacIsZero(local))
         return false;
-    const uint8_t chip = LocalChipClass();
-    const bool version1 = chip == CHIP_CLASS_7400 || chip == CHIP_CLASS_7420;
-    const uint16_t request = version1 ? MMTYPE_NETWORK_INFO_V1 : MMTYPE_NETWORK_INFO;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (!SendVendorRequest(local, request))
+    ListedStation listed[kMaxStations];
+    const StationRead read = ReadStationsNow(listed, kMaxStations);
+    if (read.result != StationRead::Ok)
+        return false;
+    for (size_t i = 0; i < read.count && i < kMaxStations; ++i) {
+        const uint8_t* mac = listed[i].mac;
+        if (MacIsZero(mac) || MacIsBroadcast(mac) || std::memcmp(mac, local, 6) == 0 || ListHolds(*out, mac))
             continue;
-        ConfirmInfo c;
-        if (!WaitVendorConfirm(request, &c))
-            continue;
-        StationList raw;
-        if (!(version1 ? ParseStationList1(c.frame, c.frameLength, &raw)
-                       : ParseStationList0(c.frame, c.frameLength, &raw)))
-            continue;
-        for (size_t i = 0; i < raw.count; ++i) {
-            const uint8_t* mac = raw.entries[i].mac;
-            if (MacIsZero(mac) || MacIsBroadcast(mac) || std::memcmp(mac, local, 6) == 0 || ListHolds(*out, mac))
-                continue;
-            out->entries[out->count++] = raw.entries[i];
-        }
-        return true;
+        out->entries[out->count++] = listed[i];
     }
-    return false;
+    return true;
 }
 
 bool ListHolds(const StationList& list, const uint8_t mac[6])

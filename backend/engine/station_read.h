@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// One station-list exchange with the local device (up to three tries, in the
-// message version of its chip class). The list holds what the device named,
-// minus itself, zero and broadcast MACs. False when it did not answer.
+// The fast status's station-list exchange with the local device, as a list
+// of MACs: what the device named, minus itself, zero and broadcast MACs, each
+// once. False when it did not answer or raw sockets are closed.
 bool ReadStationMacs(StationList* out);
 
 // Whether a list names mac.

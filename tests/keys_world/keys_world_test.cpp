@@ -4,8 +4,8 @@
 // socket. Each test builds its own namespace world.
 //
 // Plexard's engine pauses are capped at 50 ms, so a remote that keeps its key is given its
-// settle time in a second; plexctl reads the watch every 100 ms; the network's join windows
-// last 3 s.
+// settle time in a second; plexctl reads the watch every 100 ms; the network's simulated clock
+// runs 40 times as fast, so its 120 s join windows last 3 s.
 #include "plexard_world_test.h"
 
 #include "common/keys.h"

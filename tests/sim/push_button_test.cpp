@@ -21,7 +21,8 @@ const Mac kPrivate = {0x00, 0xB0, 0x52, 0x00, 0x00, 0x30};   // in a private net
 // The local adapter and one member share a private key; the others are outside.
 std::string Net(const std::string& localKey)
 {
-    return "[network]\njoin-window-ms = 2000\n"
+    return "[network]\ntime-scale = 60\n"   // the 120 s join window lasts 2 s
+           
            "[device local]\nrole = local\nmac = 00:B0:52:00:00:10\n"
            "version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B\nnetwork-password = " + localKey + "\n"
            "[device member]\nmac = 00:B0:52:00:00:11\nversion = INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B\n"
@@ -54,7 +55,7 @@ protected:
     void Make(const std::string& text)
     {
         ASSERT_TRUE(ParseDescription(text, "t", &spec, &err)) << err;
-        net = std::make_unique<Network>(spec, nullptr, [](const std::string&) {}, [](const std::string&) {});
+        net = std::make_unique<Network>(spec, nullptr, [](const std::string&) {}, [](const std::string&) {}, t0);
     }
     std::vector<Outgoing> Send(const Bytes& f, TimePoint at)
     {
@@ -173,19 +174,14 @@ TEST_F(SimPushButton, LeaveGivesAKeyNobodyHolds)
     EXPECT_FALSE(net->Member(*net->Find(kMember)));
 }
 
-TEST_F(SimPushButton, DescriptionKeysAreChecked)
+TEST_F(SimPushButton, ButtonValuesAreChecked)
 {
     NetworkSpec s;
-    for (const char* bad : {"button = maybe", "join-window-ms = 0"}) {
-        std::string text = Net(localKey);
-        const bool network = std::string(bad).rfind("join", 0) == 0;
-        const std::string anchor = network ? "[network]\n" : "[device member]\n";
-        text.insert(text.find(anchor) + anchor.size(), std::string(bad) + "\n");
-        EXPECT_FALSE(ParseDescription(text, "t", &s, &err)) << bad;
-        EXPECT_NE(err.find("t:"), std::string::npos) << err;
-    }
-    ASSERT_TRUE(ParseDescription(Net(localKey), "t", &s, &err)) << err;
-    EXPECT_EQ(s.joinWindowMs, 2000);
+    std::string text = Net(localKey);
+    const std::string anchor = "[device member]\n";
+    text.insert(text.find(anchor) + anchor.size(), "button = maybe\n");
+    EXPECT_FALSE(ParseDescription(text, "t", &s, &err));
+    EXPECT_NE(err.find("button takes join, leave or no"), std::string::npos) << err;
 }
 
 }  // namespace
