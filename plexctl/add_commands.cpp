@@ -222,6 +222,8 @@ int RunJoin(const ParsedArgs& args)
         return Usage(error);
     if (int rc = EnsureBackend())
         return rc;
+    // From here Ctrl+C ends the backend's watch too, even while the key is on its way.
+    CatchInterrupts();
     AddWatchRecord r;
     const bool ok = bPipeJoinAdapter(mac, device.text().c_str(), &r);
     const std::string who = FormatMac(mac);
@@ -286,6 +288,8 @@ int RunPair(const ParsedArgs& args)
     if (int rc = EnsureBackend())
         return rc;
     const uint8_t action = status ? PUSH_BUTTON_STATUS : leave ? PUSH_BUTTON_LEAVE : PUSH_BUTTON_JOIN;
+    if (action == PUSH_BUTTON_JOIN)
+        CatchInterrupts();   // a Ctrl+C from here on also ends the backend's watch
     AddWatchRecord r;
     if (!bPipePushButton(action, &r)) {
         if (!ReplyCame())

@@ -3,6 +3,8 @@
 // (module operation).
 #include <cstring>
 
+#include <openssl/crypto.h>
+
 #include "backend/engine/channel.h"
 #include "backend/engine/engine_state.h"
 #include "backend/engine/frame_cursor.h"
@@ -261,7 +263,9 @@ int HasDefaultKey(const uint8_t deviceMac[6], uint8_t chipClass)
 {
     uint8_t nmk[16];
     const bool got = ReadNetworkKey(deviceMac, chipClass, nmk);
-    return got && std::memcmp(nmk, DefaultNetworkKey(), sizeof nmk) == 0 ? 1 : 0;
+    const int isDefault = got && std::memcmp(nmk, DefaultNetworkKey(), sizeof nmk) == 0 ? 1 : 0;
+    OPENSSL_cleanse(nmk, sizeof nmk);   // a private key leaves no copy on the stack
+    return isDefault;
 }
 
 void CopyLocalKeys(DeviceRecord* record, uint8_t chipClass)
