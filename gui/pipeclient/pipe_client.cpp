@@ -255,6 +255,8 @@ bool PipeExchangeRecord(const pipe_command& request, void* reply, size_t replySi
     return Exchange(request, reply, replySize);
 }
 
+bool PipeRefuseArgument() { return Fail(PipeOutcome::BadArgument); }
+
 void SetPipeClientTimings(const PipeClientTimings& timings)
 {
     std::lock_guard lock(g_timingsMutex);

@@ -53,7 +53,7 @@ bool bPipeMoveKey(const uint8_t mac[6], const char* devicePassword, const char* 
         std::memcpy(request.nmk, nmk, sizeof request.nmk);
     if (!fits) {
         ::explicit_bzero(&request, sizeof request);
-        return false;
+        return PipeRefuseArgument();
     }
     PipeReplyMoveKey reply;
     const bool ok = PipeExchangeRecord(request, &reply, sizeof reply);
@@ -71,7 +71,7 @@ bool bPipeJoinAdapter(const uint8_t mac[6], const char* devicePassword, AddWatch
         ::explicit_bzero(&request, sizeof request);
         if (out != nullptr)
             std::memset(out, 0, sizeof *out);
-        return false;
+        return PipeRefuseArgument();
     }
     return AddExchange(request, out);
 }

@@ -25,5 +25,7 @@ bool bPipePushButton(uint8_t action, AddWatchRecord* out);
 bool bPipeAddWatch(AddWatchRecord* out);
 bool bPipeAddCancel(AddWatchRecord* out);
 
-// The exchange every call above uses (pipe_client.cpp).
+// The exchange every call above uses, and the refusal of a text that does not
+// fit its field (PipeOutcome::BadArgument, nothing sent); in pipe_client.cpp.
 bool PipeExchangeRecord(const pipe_command& request, void* reply, size_t replySize);
+bool PipeRefuseArgument();
