@@ -1,4 +1,5 @@
 #include "handlers.h"
+#include "handlers_add.h"
 
 #include "common/keys.h"
 #include "backend/link_status.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // The highest defined code; the table between 25 and 40 stays empty.
-constexpr uint32_t MAX_CODE = PIPE_CMD_LINK_STATUS;
+constexpr uint32_t MAX_CODE = PIPE_CMD_ADD_CANCEL;
 
 // Writes text with its terminating zero into a reply field of the given width.
 void PutText(std::span<uint8_t> reply, size_t offset, size_t width, std::string_view text)
@@ -49,6 +50,11 @@ std::array<Handler, MAX_CODE + 1> DefaultTable()
     table[PIPE_CMD_MAKE_WEP64_KEYS] = HandleMakeWep64;
     table[PIPE_CMD_MAKE_WEP128_KEY] = HandleMakeWep128;
     table[PIPE_CMD_LINK_STATUS] = HandleLinkStatus;
+    table[PIPE_CMD_MOVE_KEY] = HandleMoveKey;
+    table[PIPE_CMD_JOIN_ADAPTER] = HandleJoinAdapter;
+    table[PIPE_CMD_PUSH_BUTTON] = HandlePushButton;
+    table[PIPE_CMD_ADD_WATCH] = HandleAddWatch;
+    table[PIPE_CMD_ADD_CANCEL] = HandleAddCancel;
     return table;
 }
 

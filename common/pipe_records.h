@@ -39,6 +39,11 @@ enum : uint32_t {
     PIPE_CMD_MAKE_WEP128_KEY = 25,
     // Codes from 40 on are this system's own additions; the ones above keep their meaning.
     PIPE_CMD_LINK_STATUS = 40,       // the local adapter's station list now (fast status)
+    PIPE_CMD_MOVE_KEY = 41,          // one remote's key, sealed with its device key, watched until it moves
+    PIPE_CMD_JOIN_ADAPTER = 42,      // an adapter outside the network gets the local adapter's key
+    PIPE_CMD_PUSH_BUTTON = 43,       // the local adapter's pairing button: join, leave or status
+    PIPE_CMD_ADD_WATCH = 44,         // how a join or a pairing goes (one station-list reading)
+    PIPE_CMD_ADD_CANCEL = 45,        // ends the watch of a join or a pairing
 };
 
 enum : uint32_t {
@@ -149,13 +154,13 @@ struct pipe_command {
     char host[16];                   // 3, 4, 5: IPv4 address, dotted decimal
     char mac_text[52];               // 16, 17, 18, 20
     char device_name[12];            // 6: exactly 12 bytes, no terminator when full
-    char device_password[65];        // 7, 23
-    char network_password[65];       // 7, 22
+    char device_password[65];        // 7, 23, 41, 42
+    char network_password[65];       // 7, 22, 41
     char wep_passphrase[97];         // 24, 25
-    uint8_t led;                     // 9: mode 0-5; 21: plain on/off
+    uint8_t led;                     // 9: mode 0-5; 21: plain on/off; 43: button action
     uint8_t chip_class;              // 21
-    uint8_t mac[6];                  // 6, 7, 9, 19, 21, 23
-    uint8_t nmk[16];                 // 23
+    uint8_t mac[6];                  // 6, 7, 9, 19, 21, 23, 41, 42
+    uint8_t nmk[16];                 // 23, 41
     QosBlock qos;                    // 8
     WirelessSettingsBlock wireless;  // 16, 17, 18
     uint8_t zero[2];
@@ -374,6 +379,99 @@ struct PipeReplyLinkStatus {
 static_assert(sizeof(PipeReplyLinkStatus) == 1824);
 static_assert(offsetof(PipeReplyLinkStatus, table) == 8);
 
+// ---------------------------------------------------------------------------
+// Moving a remote to another key (PIPE_CMD_MOVE_KEY)
+//
+// Request: mac = the remote (a device of the last scan), device_password = its
+// printed password; the key is derived from network_password or, when that is
+// empty, taken from nmk (the key the local adapter still holds, to bring a
+// moved remote back).
+// ---------------------------------------------------------------------------
+
+enum : uint32_t {
+    KEY_MOVE_MOVED = 1,              // it left the local adapter's network (or came back onto its key)
+    KEY_MOVE_NOT_TAKEN = 2,          // still where it was after its settle time: device password?
+    KEY_MOVE_GONE = 3,               // not on the local adapter's network to begin with: nothing was sent
+    KEY_MOVE_ALREADY = 4,            // already on the local adapter's key, which was asked for: nothing sent
+    KEY_MOVE_REFUSED = 5,            // not sent: no scan, not a remote of it, or a password the rule refuses
+    KEY_MOVE_NO_CONFIRM = 6,         // the local adapter did not confirm the key
+    KEY_MOVE_NO_ANSWER = 7,          // the local adapter did not answer the station list
+};
+
+struct PipeReplyMoveKey {
+    PipeReplyHeader header;          // PIPE_STATUS_OK only for KEY_MOVE_MOVED and KEY_MOVE_ALREADY
+    uint32_t outcome;                // KEY_MOVE_*
+    uint32_t settle_ms;              // how long it was given to move (its model's settle time)
+};
+static_assert(sizeof(PipeReplyMoveKey) == 16);
+static_assert(offsetof(PipeReplyMoveKey, outcome) == 8);
+static_assert(offsetof(PipeReplyMoveKey, settle_ms) == 12);
+
+// ---------------------------------------------------------------------------
+// Adding an adapter: by its password (PIPE_CMD_JOIN_ADAPTER: mac, device_password)
+// or by the pairing button (PIPE_CMD_PUSH_BUTTON: led = the button action);
+// both start a watch that PIPE_CMD_ADD_WATCH reads and PIPE_CMD_ADD_CANCEL ends.
+// ---------------------------------------------------------------------------
+
+enum : uint8_t {
+    PUSH_BUTTON_JOIN = 1,            // join mode: an adapter whose button is pressed joins
+    PUSH_BUTTON_LEAVE = 2,           // the local adapter leaves its network
+    PUSH_BUTTON_STATUS = 3,          // only its membership status
+};
+
+// Why an add did not start, or how its watch stands (AddWatchRecord::state).
+enum : uint32_t {
+    ADD_NONE = 0,                    // no watch
+    ADD_WAITING = 1,                 // started; nothing new in the station list yet
+    ADD_JOINED = 2,                  // new station(s) in the list: joined[0..count)
+    ADD_TIMED_OUT = 3,               // the window passed with nobody new
+    ADD_CANCELLED = 4,               // ended by PIPE_CMD_ADD_CANCEL (or by a leave)
+    ADD_REFUSED = 5,                 // not started: no scan, a MAC or password the rules refuse
+    ADD_BUSY = 6,                    // not started: another add runs, or the last join is too recent
+    ADD_ALREADY_MEMBER = 7,          // not started: the MAC is in the local adapter's network already
+    ADD_NO_ANSWER = 8,               // the local adapter did not answer (station list or button)
+    ADD_NO_CONFIRM = 9,              // the local adapter did not confirm the key or the button
+    ADD_BUTTON_FAILED = 10,          // the button's confirm carried a failure status
+};
+
+enum : uint32_t {
+    ADD_KIND_JOIN = 1,               // by device password
+    ADD_KIND_PAIR = 2,               // by the pairing button
+};
+
+constexpr size_t PIPE_MAX_JOINED = 8;
+
+struct AddWatchRecord {
+    uint32_t state;                  // ADD_*
+    uint32_t kind;                   // ADD_KIND_*, 0 without a watch
+    uint32_t elapsed_ms;             // since the watch started
+    uint32_t window_ms;              // how long it watches at most
+    uint8_t target[6];               // a join's adapter; zero for a pairing
+    uint8_t count;                   // 0-8 new stations in joined
+    uint8_t mstatus;                 // PIPE_CMD_PUSH_BUTTON: the confirm's MSTATUS (0 = done)
+    uint8_t avln_status;             // PIPE_CMD_PUSH_BUTTON: the confirm's AVLNSTAT
+    uint8_t zero0[3];
+    uint8_t joined[PIPE_MAX_JOINED][6];
+};
+static_assert(sizeof(AddWatchRecord) == 76);
+static_assert(offsetof(AddWatchRecord, kind) == 4);
+static_assert(offsetof(AddWatchRecord, elapsed_ms) == 8);
+static_assert(offsetof(AddWatchRecord, window_ms) == 12);
+static_assert(offsetof(AddWatchRecord, target) == 16);
+static_assert(offsetof(AddWatchRecord, count) == 22);
+static_assert(offsetof(AddWatchRecord, mstatus) == 23);
+static_assert(offsetof(AddWatchRecord, avln_status) == 24);
+static_assert(offsetof(AddWatchRecord, joined) == 28);
+
+// The reply of PIPE_CMD_JOIN_ADAPTER, PIPE_CMD_PUSH_BUTTON, PIPE_CMD_ADD_WATCH
+// and PIPE_CMD_ADD_CANCEL; the record is filled on failure too.
+struct PipeReplyAdd {
+    PipeReplyHeader header;
+    AddWatchRecord watch;
+};
+static_assert(sizeof(PipeReplyAdd) == 84);
+static_assert(offsetof(PipeReplyAdd, watch) == 8);
+
 constexpr size_t PIPE_MAX_REPLY_SIZE = sizeof(PipeReplySharedFolders);
 
 // The reply size of a command code; 0 for a code that is not defined (no reply is sent).
@@ -400,6 +498,11 @@ constexpr size_t PipeReplySize(uint32_t code)
     case PIPE_CMD_MAKE_WEP64_KEYS: return sizeof(PipeReplyWep64);
     case PIPE_CMD_MAKE_WEP128_KEY: return sizeof(PipeReplyWep128);
     case PIPE_CMD_LINK_STATUS: return sizeof(PipeReplyLinkStatus);
+    case PIPE_CMD_MOVE_KEY: return sizeof(PipeReplyMoveKey);
+    case PIPE_CMD_JOIN_ADAPTER:
+    case PIPE_CMD_PUSH_BUTTON:
+    case PIPE_CMD_ADD_WATCH:
+    case PIPE_CMD_ADD_CANCEL: return sizeof(PipeReplyAdd);
     default: return 0;
     }
 }

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "add_commands.h"
+
 #include "backend_link.h"
 #include "monitor_commands.h"
 #include "common/mac_text.h"
@@ -822,6 +824,9 @@ const std::vector<Command>& Commands()
         {"wep128", "[--passphrase-file FILE] [--json]", 0,
          "Generate a 128-bit WEP key from a passphrase (1-32 characters).", WEP_PASSPHRASE_HELP,
          {JSON, {"passphrase-file", true, false}}, RunWep128},
+        MoveKeyCommand(),
+        JoinCommand(),
+        PairCommand(),
     };
     return commands;
 }

@@ -150,6 +150,13 @@ void SetDeviceKey(DeviceSpec& d, const std::string& key, const std::string& v)
         {"ssid", [](DeviceSpec& d, const std::string& v) { d.extender.ssid = Limited(v, 32, "ssid"); }},
         {"security", [](DeviceSpec& d, const std::string& v) { d.extender.security = Limited(v, 40, "security"); }},
         {"configured", [](DeviceSpec& d, const std::string& v) { d.extender.configured = ParseBool(v); }},
+        {"button",
+         [](DeviceSpec& d, const std::string& v) {
+             if (v == "join") d.button = Button::Join;
+             else if (v == "leave") d.button = Button::Leave;
+             else if (v == "no") d.button = Button::None;
+             else Fail("button takes join, leave or no, got \"" + v + "\"");
+         }},
     };
     auto it = setters.find(key);
     if (it != setters.end()) {

@@ -78,6 +78,8 @@ struct ScheduleStep {
     bool away = false;
     int tx = 0, rx = 0;
 };
+// A press of an adapter's pairing button, taken when plcsim re-reads the description.
+enum class Button { None, Join, Leave };
 
 struct DeviceSpec {
     int line = 0;                  // where the section starts, for messages
@@ -104,6 +106,7 @@ struct DeviceSpec {
     Extender extender;
     Faults faults;
     std::vector<RawKey> soap;      // "soap..." keys, for the SOAP service
+    Button button = Button::None;  // pressed at every reload that finds it
 };
 
 struct NetworkSpec {

@@ -332,6 +332,7 @@ int main(int argc, char** argv)
                 NetworkSpec fresh;
                 if (LoadDescription(netFile, &fresh, &err)) {
                     const size_t n = net.Reload(fresh);
+                    net.PressButtons(fresh, Clock::now());
                     std::printf("plcsim: reloaded faults, rates, schedules and versions of %zu adapters from %s\n", n,
                                 netFile.c_str());
                 } else {

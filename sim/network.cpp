@@ -289,6 +289,10 @@ void Network::HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::
     if (type != kEtherTypeHomePlugAv) return;
     const uint8_t mmv = r.u8(kOffMmv);
     const uint16_t mmtype = r.u16le(kOffMmType);
+    if (r.ok() && mmv == 0 && mmtype == kMmTypePushButton) {
+        HandlePushButton(r, dest, src, now, out);   // the standard's own header: no vendor OUI
+        return;
+    }
     const size_t ouiAt = mmv == 0 ? kOffOuiV0 : kOffOuiV1;
     const Bytes oui = r.bytes(ouiAt, 3);
     if (!r.ok() || mmv > 1 || oui != Bytes(kVendorOui.begin(), kVendorOui.end())) {

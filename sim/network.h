@@ -56,6 +56,8 @@ struct Adapter {
     uint32_t containerChecksum = 0;
     bool ledOn = true;
     TimePoint silentUntil{};
+    int64_t joinUntilSimMs = kNotJoining;   // in join mode (its pairing button) until then, simulated
+    static constexpr int64_t kNotJoining = INT64_MIN;
     Extender ext;                // the IP side, when it has one
 
     Key nmk() const;
@@ -77,6 +79,9 @@ public:
     void HandleFrame(const uint8_t* frame, size_t len, TimePoint now, std::vector<Outgoing>& out);
     // Feeds one UDP datagram received on the extender port.
     void HandleDatagram(const uint8_t* data, size_t len, TimePoint now, std::vector<Outgoing>& out);
+
+    // The pairing buttons that a fresh reading of the description presses (sim/push_button.cpp).
+    void PressButtons(const NetworkSpec& fresh, TimePoint now);
 
     // Takes faults, rates and schedules from a fresh reading of the description, for the adapters
     // it still names by MAC; blocks, keys, LEDs and the simulated clock stay as they are. Returns
@@ -122,6 +127,11 @@ private:
     void ApplyMarker(Adapter& a);
     void Persist(Adapter& a);
     void SetKey(Adapter& a, const Key& nmk);
+    // The push-button message (0x8000, no vendor OUI) and what a button does.
+    void HandlePushButton(Reader& r, const Mac& dest, const Mac& src, TimePoint now, std::vector<Outgoing>& out);
+    uint8_t PushButtonAction(Adapter& a, uint8_t action, TimePoint now);
+    void EnterJoinMode(Adapter& a, TimePoint now);
+    uint8_t AvlnStatus(const Adapter& a, TimePoint now) const;
 
     bool OnVersion(Exchange& x);
     bool OnNetworkInfo(Exchange& x);

@@ -20,6 +20,7 @@ constexpr uint16_t kEtherTypeArp = 0x0806;
 constexpr Mac kLocalManagementMac = {0x00, 0xB0, 0x52, 0x00, 0x00, 0x01};
 constexpr Mac kBroadcastMac = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr std::array<uint8_t, 3> kVendorOui = {0x00, 0xB0, 0x52};
+constexpr uint16_t kMmTypePushButton = 0x8000;   // confirm 0x8001; MMV 0, payload at 17
 
 // Frame offsets shared by every vendor message.
 constexpr size_t kOffDest = 0;

@@ -84,6 +84,9 @@ constexpr int kUserIdBusy = 80;
 
 // 1 when the device's network membership key is the default one.
 int HasDefaultKey(const uint8_t deviceMac[6], uint8_t chipClass);
+// The device's network membership key as its parameter block holds it now
+// (one read of the piece that carries it); false when it did not answer.
+bool ReadNetworkKey(const uint8_t deviceMac[6], uint8_t chipClass, uint8_t nmk[16]);
 
 // 0 no answer, 1 or 2 as the device's generation reports its LED option.
 int ProbeLedState(const uint8_t mac[6], int generation);

@@ -3,6 +3,8 @@
 // (module operation).
 #include <cstring>
 
+#include <openssl/crypto.h>
+
 #include "backend/engine/channel.h"
 #include "backend/engine/engine_state.h"
 #include "backend/engine/frame_cursor.h"
@@ -242,21 +244,28 @@ const uint8_t* DefaultNetworkKey()
     return key.data();
 }
 
-int HasDefaultKey(const uint8_t deviceMac[6], uint8_t chipClass)
+bool ReadNetworkKey(const uint8_t deviceMac[6], uint8_t chipClass, uint8_t nmk[16])
 {
     const bool container = IsContainer(chipClass);
     uint8_t request[wire::kRequestFrame];
     if (BuildRead(request, deviceMac, container, container ? kKeyReadContainer : 0, kOlderPiece) == 0)
-        return 0;
+        return false;
     if (!SendRequestFrame(request, sizeof request))
-        return 0;
+        return false;
     const size_t nmkAt = container ? kModOpData + (kNmkContainer - kKeyReadContainer) : kReadData + kNmkOlder;
     const AnswerFilter filter{container, deviceMac};
-    uint8_t nmk[16];
-    const bool got = PollFramesUntil(NowMs() + kDefaultKeyWaitMs, [&](const uint8_t* frame, size_t length) {
-        return IsReadAnswer(filter, frame, length) && FrameCursor(frame, length).Bytes(nmkAt, sizeof nmk, nmk);
+    return PollFramesUntil(NowMs() + kDefaultKeyWaitMs, [&](const uint8_t* frame, size_t length) {
+        return IsReadAnswer(filter, frame, length) && FrameCursor(frame, length).Bytes(nmkAt, 16, nmk);
     });
-    return got && std::memcmp(nmk, DefaultNetworkKey(), sizeof nmk) == 0 ? 1 : 0;
+}
+
+int HasDefaultKey(const uint8_t deviceMac[6], uint8_t chipClass)
+{
+    uint8_t nmk[16];
+    const bool got = ReadNetworkKey(deviceMac, chipClass, nmk);
+    const int isDefault = got && std::memcmp(nmk, DefaultNetworkKey(), sizeof nmk) == 0 ? 1 : 0;
+    OPENSSL_cleanse(nmk, sizeof nmk);   // a private key leaves no copy on the stack
+    return isDefault;
 }
 
 void CopyLocalKeys(DeviceRecord* record, uint8_t chipClass)

@@ -1,4 +1,4 @@
-// Received frames: both confirm parsers, both station-list forms and the
+// Received frames: both confirm parsers, the pairing button's confirm, both station-list forms and the
 // version-text readers, on whatever arrives.
 #include <cstddef>
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include "backend/engine/discovery.h"
 #include "backend/engine/identification.h"
 #include "backend/engine/messages.h"
+#include "backend/engine/push_button.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -34,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const bool version1 : {false, true})
         if (engine::ParseStationEntries(data, size, version1, wide, 64, &count) && count > 64)
             __builtin_trap();
+    // The pairing button's confirm: two bytes after a header without OUI.
+    engine::PushButtonConfirm button;
+    if (engine::ParsePushButtonConfirm(data, size, &button, &error) == 0 && size < 19)
+        __builtin_trap();
     return 0;
 }

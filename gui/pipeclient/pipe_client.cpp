@@ -250,6 +250,13 @@ bool WirelessRequest(uint32_t code, const char* macText, const WirelessSettingsB
 
 }  // namespace
 
+bool PipeExchangeRecord(const pipe_command& request, void* reply, size_t replySize)
+{
+    return Exchange(request, reply, replySize);
+}
+
+bool PipeRefuseArgument() { return Fail(PipeOutcome::BadArgument); }
+
 void SetPipeClientTimings(const PipeClientTimings& timings)
 {
     std::lock_guard lock(g_timingsMutex);

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,18 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
             std::memcpy(&status, r.bytes.data(), sizeof status);
             EXPECT_EQ(status.table.reason, LINK_STATUS_NO_SCAN);
         }
+        // Before any scan a key move and an add are refused, and there is no watch to read or end.
+        if (code == PIPE_CMD_MOVE_KEY && r.bytes.size() == sizeof(PipeReplyMoveKey)) {
+            PipeReplyMoveKey move;
+            std::memcpy(&move, r.bytes.data(), sizeof move);
+            EXPECT_EQ(move.outcome, KEY_MOVE_REFUSED);
+        }
+        if (code >= PIPE_CMD_JOIN_ADAPTER && code <= PIPE_CMD_ADD_CANCEL && r.bytes.size() == sizeof(PipeReplyAdd)) {
+            PipeReplyAdd add;
+            std::memcpy(&add, r.bytes.data(), sizeof add);
+            const bool starts = code == PIPE_CMD_JOIN_ADAPTER || code == PIPE_CMD_PUSH_BUTTON;
+            EXPECT_EQ(add.watch.state, starts ? uint32_t(ADD_REFUSED) : uint32_t(ADD_NONE)) << "code " << code;
+        }
         ExpectMarkerIsNext(fd.get(), "after-" + std::to_string(code));
     }
 }
@@ -86,7 +99,7 @@ TEST_F(PlexardTest, UndefinedCodesGetNoReplyAndTheNextRequestIsAnswered)
     PlexardProcess& plexard = start();
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
-    for (uint32_t code : {0u, 10u, 15u, 26u, 39u, 41u, 0xFFFFFFFFu}) {
+    for (uint32_t code : {0u, 10u, 15u, 26u, 39u, 46u, 0xFFFFFFFFu}) {
         ASSERT_TRUE(SendRequest(fd.get(), MakeRequest(code)));
         ExpectMarkerIsNext(fd.get(), "code-" + std::to_string(code));
     }
