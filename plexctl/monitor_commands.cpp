@@ -274,8 +274,13 @@ int RunEvents(const ParsedArgs& args)
     for (bool first = true;; first = false) {
         monitor::HistoryReader reader;
         if (!OpenHistory(&reader, &path, &error)) {
-            if (first)
+            // Following, a history that is not there yet (the first sample is written a
+            // period after Plexard starts) or not readable yet (being created, or set aside
+            // and started anew by Plexard) is waited for; said once.
+            if (first && !args.has("follow"))
                 return Fail("events", error);
+            if (first)
+                std::fprintf(stderr, "plexctl: events: %s; waiting for Plexard to write the history\n", error.c_str());
         } else {
             // A database set aside and started anew numbers its events from 1 again.
             struct stat st {};
@@ -301,8 +306,12 @@ int RunEvents(const ParsedArgs& args)
             return EXIT_COMMAND_FAILED;
         // New events come with samples: looking more often than they are taken finds nothing.
         int period = reader.periodS();
-        if (period < monitor::MIN_PERIOD_S)
-            period = monitor::DEFAULT_PERIOD_S;
+        if (period < monitor::MIN_PERIOD_S) {
+            // No history yet: the period the setting gives the Plexard that will write it.
+            std::string configPath, ignored;
+            monitor::MonitorConfig config;
+            period = ReadConfig(&configPath, &config, &ignored, false) ? config.periodS : monitor::DEFAULT_PERIOD_S;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int64_t>(period * 1000 * TimeScale())));
     }
 }
@@ -422,7 +431,8 @@ const std::vector<Command>& MonitorCommands()
          "Stations that are new, vanish or return, links below half their 24-hour\n"
          "median rate for 3 samples and their recovery, a network still on the\n"
          "default key. --json prints one JSON object per line. --follow keeps\n"
-         "waiting for new events, looking once per sampling period.\n"
+         "waiting for new events, looking once per sampling period (and waits for\n"
+         "a history that Plexard has not written yet).\n"
          "TIME: 90s, 15m, 2h, 7d, 2w back from now; 2026-12-13T08:30 (local time,\n"
          "Z for UTC); or @UNIXSECONDS.\n",
          {{"since", true, false}, {"follow", false, false}, {"json", false, false}}, RunEvents},

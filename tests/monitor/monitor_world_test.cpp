@@ -227,6 +227,18 @@ TEST_F(MonitorWorld, FollowPrintsEventsAsTheyAreStored)
     EXPECT_EQ(Lines(follower.out()).size(), 4u) << follower.out();   // nothing printed twice
 }
 
+// Started before the first sample is written (Plexard samples a period after it
+// starts), --follow waits for the history instead of failing.
+TEST_F(MonitorWorld, FollowWaitsForAHistoryStillToCome)
+{
+    ::setenv("LINEVIEW_TIME_SCALE", "0.01", 1);
+    Follower follower({"events", "--follow", "--json"});
+    ::unsetenv("LINEVIEW_TIME_SCALE");
+    ASSERT_TRUE(RunMonitor(state(), House, T0, 1).empty());
+    ASSERT_TRUE(follower.waitFor("00:B0:52:00:00:04", 20000)) << "plexctl gave up before the first sample";
+    EXPECT_TRUE(Has(follower.out(), "\"kind\":\"station_new\"")) << follower.out();
+}
+
 TEST_F(MonitorWorld, MonitorOnAndOffGoThroughSystemdOrSayWhyNot)
 {
     const std::string bin = dir_.path() + "/bin";
