@@ -209,9 +209,11 @@ TEST_F(LinkMonitorWorld, EventsAndHistoryShowTheDropAndTheLossAndOutliveARestart
     EXPECT_TRUE(std::equal(kept.begin(), kept.end(), after.begin())) << "the old events stay as they were";
     EXPECT_NE(std::find(after.begin(), after.end(), low), after.end());
     EXPECT_NE(std::find(after.begin(), after.end(), lost), after.end());
-    // The new Plexard knows the stations from the database: none is new again.
+    // The new Plexard knows the stations from the database: none is new again, and the
+    // bedroom, never away, does not "return".
     EXPECT_EQ(Events("station_new", kBedroom).size(), 1u);
     EXPECT_EQ(Events("station_new", kGarage).size(), 1u);
+    EXPECT_TRUE(Events("station_back", kBedroom).empty());
     EXPECT_TRUE(historyShowsTheDrop());
 }
 
