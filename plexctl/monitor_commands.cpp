@@ -244,7 +244,17 @@ int RunMonitor(const ParsedArgs& args)
 bool OpenHistory(monitor::HistoryReader* reader, std::string* path, std::string* error)
 {
     *path = monitor::HistoryDbPath(false, error);
-    return !path->empty() && reader->open(*path, error);
+    if (path->empty() || reader->open(*path, error))
+        return !path->empty();
+    // With monitoring on already, "turn it on" is no advice: the history comes with the first sample.
+    struct stat st {};
+    std::string configPath, ignored;
+    monitor::MonitorConfig config;
+    if (::stat(path->c_str(), &st) != 0 && errno == ENOENT && ReadConfig(&configPath, &config, &ignored, false) &&
+        config.enabled)
+        *error = "no history yet: " + *path + " does not exist; monitoring is on and Plexard writes it with its "
+                 "first sample (see 'plexctl monitor status')";
+    return false;
 }
 
 std::string OrNull(int v) { return v < 0 ? "null" : std::to_string(v); }
@@ -391,7 +401,7 @@ int RunHistory(const ParsedArgs& args)
 const char* ReasonText(uint32_t reason)
 {
     switch (reason) {
-    case LINK_STATUS_NO_SCAN: return "no scan has found a local adapter yet (run plexctl scan)";
+    case LINK_STATUS_NO_SCAN: return "no scan has found a local adapter yet (run 'plexctl scan' first)";
     case LINK_STATUS_NO_ANSWER: return "the local adapter did not answer";
     case LINK_STATUS_NO_RAW_ACCESS: return "the backend cannot open raw sockets";
     default: return nullptr;

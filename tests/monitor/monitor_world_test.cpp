@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +156,15 @@ TEST_F(MonitorWorld, WithoutAHistoryEventsSaysHowToStartOne)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(Has(r.err, "no history yet")) << r.err;
     EXPECT_TRUE(Has(r.err, "plexctl monitor on")) << r.err;
+    // Monitoring on but nothing sampled yet: no advice to turn it on, for either command.
+    ::mkdir((dir_.path() + "/config").c_str(), 0700);
+    std::ofstream(dir_.path() + "/config/monitor.conf") << "enabled=1\nperiod=30\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"events"}, {"history", "00:B0:52:00:00:02"}}) {
+        const ProgramResult on = RunProgram(PLEXCTL, args);
+        EXPECT_EQ(on.exitCode, 1) << args[0];
+        EXPECT_TRUE(Has(on.err, "monitoring is on and Plexard writes it with its first sample")) << on.err;
+        EXPECT_FALSE(Has(on.err, "plexctl monitor on")) << on.err;
+    }
 }
 
 // plexctl events --follow, its output read as it comes.
