@@ -130,6 +130,7 @@ TEST_F(LinkMonitorWorld, EventsAndHistoryShowTheDropAndTheLossAndOutliveARestart
     RUN_IN_WORLD(ScheduledDemo());
     std::ofstream(state_.path() + "/monitor.conf") << "enabled=1\nperiod=30\n";
     ::setenv("LINEVIEW_STATE_DIR", (state_.path() + "/state").c_str(), 1);
+    ::setenv("LINEVIEW_CONFIG_DIR", state_.path().c_str(), 1);
     const int64_t started = WallMs();
     StartMonitoringPlexard();
 
