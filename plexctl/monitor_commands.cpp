@@ -164,7 +164,11 @@ int MonitorStatus(const ParsedArgs& args)
                                  ? "unavailable (no systemd user manager)"
                                  : (enabled.output.empty() ? "unknown" : enabled.output) + ", " +
                                        (active.output.empty() ? "unknown" : active.output);
-    const int64_t size = haveDb ? static_cast<int64_t>(st.st_size) : -1;
+    // While Plexard runs, the newest samples sit in the write-ahead log beside the file.
+    struct stat wal {};
+    const int64_t size = !haveDb ? -1
+                                 : static_cast<int64_t>(st.st_size) +
+                                       (::stat((dbPath + "-wal").c_str(), &wal) == 0 ? static_cast<int64_t>(wal.st_size) : 0);
     if (args.has("json")) {
         Out(std::string("{\"enabled\":") + (config.enabled ? "true" : "false") + ",\"sampling\":" +
             (sampling ? "true" : "false") + ",\"period_s\":" + std::to_string(period) + ",\"unit\":" + JsonText(unit) +

@@ -188,6 +188,18 @@ TEST_F(LinkMonitorWorld, EventsAndHistoryShowTheDropAndTheLossAndOutliveARestart
     EXPECT_NE(r.out.find(kBedroom + " Bedroom, rates in Mbit/s"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  " + std::to_string(kBedroomLowTx) + " "), std::string::npos) << r.out;
 
+    // While Plexard runs, the newest samples sit in the write-ahead log: the size that
+    // monitor status gives counts it (neither file shrinks while Plexard runs).
+    struct stat db {}, wal {};
+    const std::string dbPath = state_.path() + "/state/history.sqlite";
+    ASSERT_EQ(::stat(dbPath.c_str(), &db), 0);
+    if (::stat((dbPath + "-wal").c_str(), &wal) != 0)
+        wal.st_size = 0;
+    r = RunProgram(PLEXCTL, {"--json", "monitor", "status"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"sampling\":true"), std::string::npos) << r.out;
+    EXPECT_GE(Number(r.out, "database_bytes"), static_cast<int64_t>(db.st_size + wal.st_size)) << r.out;
+
     // Plexard ends cleanly; the history is read without it, then again once a new one samples.
     plexard_->signal(SIGTERM);
     const int status = plexard_->waitExit(10000);
