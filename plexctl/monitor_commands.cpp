@@ -164,7 +164,11 @@ int MonitorStatus(const ParsedArgs& args)
                                  ? "unavailable (no systemd user manager)"
                                  : (enabled.output.empty() ? "unknown" : enabled.output) + ", " +
                                        (active.output.empty() ? "unknown" : active.output);
-    const int64_t size = haveDb ? static_cast<int64_t>(st.st_size) : -1;
+    // While Plexard runs, the newest samples sit in the write-ahead log beside the file.
+    struct stat wal {};
+    const int64_t size = !haveDb ? -1
+                                 : static_cast<int64_t>(st.st_size) +
+                                       (::stat((dbPath + "-wal").c_str(), &wal) == 0 ? static_cast<int64_t>(wal.st_size) : 0);
     if (args.has("json")) {
         Out(std::string("{\"enabled\":") + (config.enabled ? "true" : "false") + ",\"sampling\":" +
             (sampling ? "true" : "false") + ",\"period_s\":" + std::to_string(period) + ",\"unit\":" + JsonText(unit) +
@@ -244,7 +248,17 @@ int RunMonitor(const ParsedArgs& args)
 bool OpenHistory(monitor::HistoryReader* reader, std::string* path, std::string* error)
 {
     *path = monitor::HistoryDbPath(false, error);
-    return !path->empty() && reader->open(*path, error);
+    if (path->empty() || reader->open(*path, error))
+        return !path->empty();
+    // With monitoring on already, "turn it on" is no advice: the history comes with the first sample.
+    struct stat st {};
+    std::string configPath, ignored;
+    monitor::MonitorConfig config;
+    if (::stat(path->c_str(), &st) != 0 && errno == ENOENT && ReadConfig(&configPath, &config, &ignored, false) &&
+        config.enabled)
+        *error = "no history yet: " + *path + " does not exist; monitoring is on and Plexard writes it with its "
+                 "first sample (see 'plexctl monitor status')";
+    return false;
 }
 
 std::string OrNull(int v) { return v < 0 ? "null" : std::to_string(v); }
@@ -274,8 +288,13 @@ int RunEvents(const ParsedArgs& args)
     for (bool first = true;; first = false) {
         monitor::HistoryReader reader;
         if (!OpenHistory(&reader, &path, &error)) {
-            if (first)
+            // Following, a history that is not there yet (the first sample is written a
+            // period after Plexard starts) or not readable yet (being created, or set aside
+            // and started anew by Plexard) is waited for; said once.
+            if (first && !args.has("follow"))
                 return Fail("events", error);
+            if (first)
+                std::fprintf(stderr, "plexctl: events: %s; waiting for Plexard to write the history\n", error.c_str());
         } else {
             // A database set aside and started anew numbers its events from 1 again.
             struct stat st {};
@@ -301,8 +320,12 @@ int RunEvents(const ParsedArgs& args)
             return EXIT_COMMAND_FAILED;
         // New events come with samples: looking more often than they are taken finds nothing.
         int period = reader.periodS();
-        if (period < monitor::MIN_PERIOD_S)
-            period = monitor::DEFAULT_PERIOD_S;
+        if (period < monitor::MIN_PERIOD_S) {
+            // No history yet: the period the setting gives the Plexard that will write it.
+            std::string configPath, ignored;
+            monitor::MonitorConfig config;
+            period = ReadConfig(&configPath, &config, &ignored, false) ? config.periodS : monitor::DEFAULT_PERIOD_S;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int64_t>(period * 1000 * TimeScale())));
     }
 }
@@ -382,7 +405,7 @@ int RunHistory(const ParsedArgs& args)
 const char* ReasonText(uint32_t reason)
 {
     switch (reason) {
-    case LINK_STATUS_NO_SCAN: return "no scan has found a local adapter yet (run plexctl scan)";
+    case LINK_STATUS_NO_SCAN: return "no scan has found a local adapter yet (run 'plexctl scan' first)";
     case LINK_STATUS_NO_ANSWER: return "the local adapter did not answer";
     case LINK_STATUS_NO_RAW_ACCESS: return "the backend cannot open raw sockets";
     default: return nullptr;
@@ -422,7 +445,8 @@ const std::vector<Command>& MonitorCommands()
          "Stations that are new, vanish or return, links below half their 24-hour\n"
          "median rate for 3 samples and their recovery, a network still on the\n"
          "default key. --json prints one JSON object per line. --follow keeps\n"
-         "waiting for new events, looking once per sampling period.\n"
+         "waiting for new events, looking once per sampling period (and waits for\n"
+         "a history that Plexard has not written yet).\n"
          "TIME: 90s, 15m, 2h, 7d, 2w back from now; 2026-12-13T08:30 (local time,\n"
          "Z for UTC); or @UNIXSECONDS.\n",
          {{"since", true, false}, {"follow", false, false}, {"json", false, false}}, RunEvents},

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +156,15 @@ TEST_F(MonitorWorld, WithoutAHistoryEventsSaysHowToStartOne)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(Has(r.err, "no history yet")) << r.err;
     EXPECT_TRUE(Has(r.err, "plexctl monitor on")) << r.err;
+    // Monitoring on but nothing sampled yet: no advice to turn it on, for either command.
+    ::mkdir((dir_.path() + "/config").c_str(), 0700);
+    std::ofstream(dir_.path() + "/config/monitor.conf") << "enabled=1\nperiod=30\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"events"}, {"history", "00:B0:52:00:00:02"}}) {
+        const ProgramResult on = RunProgram(PLEXCTL, args);
+        EXPECT_EQ(on.exitCode, 1) << args[0];
+        EXPECT_TRUE(Has(on.err, "monitoring is on and Plexard writes it with its first sample")) << on.err;
+        EXPECT_FALSE(Has(on.err, "plexctl monitor on")) << on.err;
+    }
 }
 
 // plexctl events --follow, its output read as it comes.
@@ -225,6 +235,18 @@ TEST_F(MonitorWorld, FollowPrintsEventsAsTheyAreStored)
     ASSERT_TRUE(RunMonitor(state(), House, T0 + 230 * P, 1).empty());
     ASSERT_TRUE(follower.waitFor("station_lost", 20000)) << follower.out();
     EXPECT_EQ(Lines(follower.out()).size(), 4u) << follower.out();   // nothing printed twice
+}
+
+// Started before the first sample is written (Plexard samples a period after it
+// starts), --follow waits for the history instead of failing.
+TEST_F(MonitorWorld, FollowWaitsForAHistoryStillToCome)
+{
+    ::setenv("LINEVIEW_TIME_SCALE", "0.01", 1);
+    Follower follower({"events", "--follow", "--json"});
+    ::unsetenv("LINEVIEW_TIME_SCALE");
+    ASSERT_TRUE(RunMonitor(state(), House, T0, 1).empty());
+    ASSERT_TRUE(follower.waitFor("00:B0:52:00:00:04", 20000)) << "plexctl gave up before the first sample";
+    EXPECT_TRUE(Has(follower.out(), "\"kind\":\"station_new\"")) << follower.out();
 }
 
 TEST_F(MonitorWorld, MonitorOnAndOffGoThroughSystemdOrSayWhyNot)
