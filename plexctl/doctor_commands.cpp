@@ -136,22 +136,18 @@ std::string Versions()
     return std::string("plexctl ") + PLEX_VERSION + "\nkernel " + kernel + "\n";
 }
 
-// The report holds no secret by construction: the checks, the device list of
-// DeviceListText (no key, password or passphrase field) and the events' own
-// lines; the password file is read for its MACs only.
+// The password file is read for its MACs only.
 int RunReport(const ParsedArgs& args)
 {
     const std::string path = args.positional[0];
     const Gathered g = Gather();
     const std::vector<diagnosis::Check> checks = diagnosis::Diagnose(g.facts);
-    std::string text = "Lineview support report\nwritten " + monitor::UtcText(NowMs()) + "\n\n== Versions\n" +
-                       Versions() + "\n== Diagnosis\n" + diagnosis::ChecksText(checks) + "\n== Devices\n" +
-                       (g.facts.scanned ? diagnosis::DeviceListText(g.facts.devices) : "(no scan)\n") +
-                       "\n== Last events\n";
-    if (g.events.empty())
-        text += g.historyNote.empty() ? "(none)\n" : "(" + g.historyNote + ")\n";
+    std::vector<std::string> events;
     for (const monitor::Event& e : g.events)
-        text += monitor::UtcText(e.timeMs) + "  " + e.kind + "  " + e.text + "\n";
+        events.push_back(monitor::UtcText(e.timeMs) + "  " + e.kind + "  " + e.text);
+    const std::string text = diagnosis::ReportText(monitor::UtcText(NowMs()), Versions(), checks,
+                                                   g.facts.scanned ? &g.facts.devices : nullptr, events,
+                                                   g.historyNote);
     std::string error;
     if (!diagnosis::WritePrivateText(path, text, &error)) {
         std::fprintf(stderr, "plexctl: report: %s\n", error.c_str());

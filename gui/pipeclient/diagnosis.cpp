@@ -379,6 +379,22 @@ std::string DeviceListText(const std::vector<DeviceRecord>& devices)
     return out;
 }
 
+std::string ReportText(const std::string& writtenAt, const std::string& versions, const std::vector<Check>& checks,
+                       const std::vector<DeviceRecord>* devices, const std::vector<std::string>& events,
+                       const std::string& eventsNote)
+{
+    // No secret by construction: the checks, DeviceListText (no key, password
+    // or passphrase field) and the events' own lines.
+    std::string text = "Lineview support report\nwritten " + writtenAt + "\n\n== Versions\n" + versions +
+                       "\n== Diagnosis\n" + ChecksText(checks) + "\n== Devices\n" +
+                       (devices ? DeviceListText(*devices) : "(no scan)\n") + "\n== Last events\n";
+    if (events.empty())
+        text += "(" + (eventsNote.empty() ? std::string("none") : eventsNote) + ")\n";
+    for (const std::string& e : events)
+        text += e + "\n";
+    return text;
+}
+
 bool WritePrivateText(const std::string& path, const std::string& text, std::string* error)
 {
     struct stat st {};

@@ -88,6 +88,12 @@ std::string ChecksJson(const std::vector<Check>& checks);
 // The devices of a scan, one line each, with no key, password or passphrase.
 std::string DeviceListText(const std::vector<DeviceRecord>& devices);
 
+// The support report's text: versions, the diagnosis, the devices (nullptr:
+// no scan), the last events (lines, oldest first; eventsNote when there are none).
+std::string ReportText(const std::string& writtenAt, const std::string& versions, const std::vector<Check>& checks,
+                       const std::vector<DeviceRecord>* devices, const std::vector<std::string>& events,
+                       const std::string& eventsNote);
+
 // A link below this share of its own median needs attention.
 constexpr double kSlowShare = 0.5;
 

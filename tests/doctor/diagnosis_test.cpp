@@ -14,6 +14,19 @@
 
 namespace {
 
+diagnosis::HostInterface Iface(const char* name, bool up, bool carrier, bool wireless = false, bool bridge = false,
+                               const char* master = "")
+{
+    diagnosis::HostInterface i;
+    i.name = name;
+    i.up = up;
+    i.carrier = carrier;
+    i.wireless = wireless;
+    i.bridge = bridge;
+    i.master = master;
+    return i;
+}
+
 using namespace diagnosis;
 
 DeviceRecord Device(int location, const char* mac, bool defaultKey = false, uint32_t tx = 100)
@@ -34,7 +47,7 @@ Facts Healthy()
 {
     Facts f;
     f.backendReachable = true;
-    f.interfaces = {{"eth0", true, true}};
+    f.interfaces = {Iface("eth0", true, true)};
     f.scanned = true;
     f.devices = {Device(0, "00:B0:52:00:00:01"), Device(1, "00:B0:52:00:00:02")};
     return f;
@@ -71,13 +84,13 @@ const Case kCases[] = {
      },
      "backend", Verdict::Attention, "it lacks CAP_NET_RAW", "sudo setcap cap_net_raw+ep /usr/lib/lineview/Plexard",
      Action::None},
-    {"interface down", [](Facts& f) { f.interfaces = {{"eth0", false, false}}; f.devices.clear(); },
+    {"interface down", [](Facts& f) { f.interfaces = {Iface("eth0", false, false)}; f.devices.clear(); },
      "interfaces", Verdict::Attention, "no wired interface is up with a carrier: eth0 down",
      "plug the Ethernet cable in", Action::Refresh},
-    {"wireless only", [](Facts& f) { f.interfaces = {{"wlan0", true, true, true}}; },
+    {"wireless only", [](Facts& f) { f.interfaces = {Iface("wlan0", true, true, true)}; },
      "interfaces", Verdict::Attention, "only wireless interfaces are up (wlan0)", "with an Ethernet cable",
      Action::None},
-    {"bridge searched", [](Facts& f) { f.interfaces = {{"br0", true, true, false, true}, {"eth0", true, true, false, false, false, "br0"}}; },
+    {"bridge searched", [](Facts& f) { f.interfaces = {Iface("br0", true, true, false, true), Iface("eth0", true, true, false, false, "br0")}; },
      "interfaces", Verdict::Ok, "br0 (bridge) up, eth0 (port of br0) up", "", Action::None},
     {"no adapter", [](Facts& f) { f.devices.clear(); },
      "local-adapter", Verdict::Attention, "no powerline adapter answered on any interface", "that it is a HomePlug AV adapter",

@@ -93,6 +93,8 @@ const Case kCases[] = {
      1},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 uint64_t MacValue(const char* text)
 {
     uint64_t v = 0;
