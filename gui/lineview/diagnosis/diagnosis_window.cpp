@@ -37,7 +37,7 @@ DiagnosisWindow::DiagnosisWindow(QWidget* parent) : QDialog(parent)
     outer->addLayout(buttons);
     connect(report, &QPushButton::clicked, this, &DiagnosisWindow::askForReport);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    resize(720, 520);
+    resize(720, 640);
 }
 
 diagnosis::Facts DiagnosisWindow::GatherFacts(int deviceCount, const DeviceRecord* devices, bool scanned)
@@ -96,8 +96,10 @@ void DiagnosisWindow::show(const diagnosis::Facts& facts)
                                : c.verdict == diagnosis::Verdict::Ok ? tr("OK")
                                                                       : tr("Not checked");
         auto* head = new QLabel(QStringLiteral("<b>%1</b> &mdash; <font color=\"%2\">%3</font>")
-                                    .arg(titleOf(c).toHtmlEscaped(), attention ? QStringLiteral("#c00000")
-                                                                               : QStringLiteral("#207020"),
+                                    .arg(titleOf(c).toHtmlEscaped(),
+                                         attention ? QStringLiteral("#c00000")
+                                         : c.verdict == diagnosis::Verdict::Ok ? QStringLiteral("#207020")
+                                                                               : QStringLiteral("#707070"),
                                          result.toHtmlEscaped()));
         row->addWidget(head);
         auto* found = new QLabel(QString::fromStdString(c.found));
