@@ -68,7 +68,7 @@ Gathered Gather()
             f.scanned = true;
             f.devices.assign(table, table + count);
         } else {
-            f.backendError = PipeOutcomeText(PipeLastOutcome());
+            f.scanError = PipeOutcomeText(PipeLastOutcome());
         }
     }
     std::vector<monitor::KnownStation> stations;

@@ -242,8 +242,13 @@ std::vector<Check> Diagnose(const Facts& facts)
         else if (d.location != 0)
             remotes.push_back(&d);
     }
-    if (!backendOk || !facts.scanned) {
-        skip("local-adapter", "Local adapter", backendOk ? "no scan completed" : "needs the backend");
+    if (!backendOk) {
+        skip("local-adapter", "Local adapter", "needs the backend");
+    } else if (!facts.scanned) {
+        // A scan that failed tells nothing about the adapters, and is no success either.
+        add("local-adapter", "Local adapter", Verdict::Attention,
+            "the scan failed" + (facts.scanError.empty() ? std::string(".") : ": " + facts.scanError + "."),
+            "refresh; if it fails again, restart Plexard", Action::Refresh);
     } else if (!local) {
         add("local-adapter", "Local adapter", Verdict::Attention,
             "no powerline adapter answered on any interface.",

@@ -61,6 +61,7 @@ struct Facts {
     std::string accessProblem;      // PipeBackendNetworkAccessProblem(), "" when fine
     std::vector<HostInterface> interfaces;
     bool scanned = false;           // a scan completed
+    std::string scanError;          // why it did not, when one was tried
     std::vector<DeviceRecord> devices;
     std::vector<KnownRemote> known;
     bool haveHistory = false;

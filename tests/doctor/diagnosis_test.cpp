@@ -92,6 +92,8 @@ const Case kCases[] = {
      Action::None},
     {"bridge searched", [](Facts& f) { f.interfaces = {Iface("br0", true, true, false, true), Iface("eth0", true, true, false, false, "br0")}; },
      "interfaces", Verdict::Ok, "br0 (bridge) up, eth0 (port of br0) up", "", Action::None},
+    {"scan failed", [](Facts& f) { f.scanned = false; f.scanError = "timed out"; },
+     "local-adapter", Verdict::Attention, "the scan failed: timed out.", "restart Plexard", Action::Refresh},
     {"no adapter", [](Facts& f) { f.devices.clear(); },
      "local-adapter", Verdict::Attention, "no powerline adapter answered on any interface", "that it is a HomePlug AV adapter",
      Action::Refresh},

@@ -50,6 +50,8 @@ diagnosis::Facts DiagnosisWindow::GatherFacts(int deviceCount, const DeviceRecor
         f.accessProblem = PipeBackendNetworkAccessProblem();
     f.interfaces = diagnosis::ReadHostInterfaces();
     f.scanned = scanned;
+    if (!scanned)
+        f.scanError = "the last refresh did not complete";
     std::string localMac;
     for (int i = 0; i < deviceCount && i < static_cast<int>(PIPE_MAX_DEVICES); ++i) {
         DeviceRecord d = devices[i];
