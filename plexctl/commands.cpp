@@ -3,6 +3,7 @@
 #include "add_commands.h"
 
 #include "backend_link.h"
+#include "doctor_commands.h"
 #include "monitor_commands.h"
 #include "common/mac_text.h"
 #include "common/text_rules.h"
@@ -833,7 +834,7 @@ const std::vector<Command>& Commands()
 
 const Command* FindCommand(const std::string& name)
 {
-    for (const std::vector<Command>* list : {&Commands(), &MonitorCommands()})
+    for (const std::vector<Command>* list : {&Commands(), &MonitorCommands(), &DoctorCommands()})
         for (const Command& c : *list)
             if (name == c.name)
                 return &c;

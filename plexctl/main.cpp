@@ -1,6 +1,7 @@
 // plexctl: the command-line client of Plexard, for scripts and headless machines.
 #include "commands.h"
 #include "monitor_commands.h"
+#include "doctor_commands.h"
 #include "pipe_client.h"
 #include "plex_version.h"
 
@@ -17,7 +18,7 @@ void PrintOverview(FILE* to)
         "Manages powerline adapters through the Plexard backend, which is started\n"
         "from beside plexctl when none is running.\n\n"
         "Commands:\n";
-    for (const std::vector<Command>* list : {&Commands(), &MonitorCommands()})
+    for (const std::vector<Command>* list : {&Commands(), &MonitorCommands(), &DoctorCommands()})
         for (const Command& c : *list) {
             std::string name = std::string("  ") + c.name;
             name.resize(18, ' ');

@@ -112,4 +112,11 @@ private:
     bool startFailed_ = false;
     QString backendProblem_;
     QString screenshotFile_;
+
+    // The diagnosis (map/main_widget_diagnosis.cpp): the panel's line when a
+    // refresh found no adapter or fewer than the one before, and its window.
+    void noteShortfall();
+    void openDiagnosis();
+    int lastDeviceCount_ = -1;
+    QString shortfall_;
 };

@@ -124,6 +124,8 @@ void MainWidget::fillInformation(int hovered)
     if (!p.pointingHand && !backendProblem_.isEmpty())
         text = QStringLiteral("<font face=\"Arial\" size=3 color=red><B>%1</B></font>")
                    .arg(backendProblem_.toHtmlEscaped());
+    else if (!p.pointingHand && !shortfall_.isEmpty())
+        text = shortfall_;
     ui_->InformationText->setText(text);
     ui_->TxRate->setText(p.txRate);
     ui_->RxRate->setText(p.rxRate);

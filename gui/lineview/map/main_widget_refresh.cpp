@@ -71,6 +71,7 @@ void MainWidget::vScanNotify(int step)
     vRecordNewDevices();
     // What the backend cannot see is said where the user looks for their devices.
     backendProblem_ = QString::fromStdString(PipeBackendNetworkAccessProblem());
+    noteShortfall();
     fillInformation(map::kNothing);
     g.lastHoveredSlot = map::kNothing;
     g.busy = 0;

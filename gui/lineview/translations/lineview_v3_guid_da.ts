@@ -1104,4 +1104,87 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>Flyt den til side, eller angiv en mappe, der er din egen, i LINEVIEW_DATA_DIR. Lineview starter ikke uden den.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Hvad kan jeg gøre?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Skriv en supportrapport...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Tjeneste</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Computerens grænseflader</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Lokal adapter</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Fjernadaptere</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Kendte adaptere</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Netværksnøgle</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Forbindelseshastigheder</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Kræver handling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Ikke kontrolleret</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Næste trin: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Åbn sikkerhedsguiden</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Supportrapporten blev skrevet til %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Supportrapporten kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Der blev ikke fundet nogen powerline-adapter.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adaptere fundet, færre end de %2 ved sidste opdatering.</translation>
+    </message>
+</context>
 </TS>

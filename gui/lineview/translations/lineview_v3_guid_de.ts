@@ -1104,4 +1104,87 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>Verschieben Sie ihn, oder nennen Sie in LINEVIEW_DATA_DIR einen eigenen Ordner. Ohne ihn startet Lineview nicht.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Was kann ich tun?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Supportbericht schreiben...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Schnittstellen des Rechners</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Lokaler Adapter</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Entfernte Adapter</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Bekannte Adapter</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Netzwerkschlüssel</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Verbindungsraten</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Handlungsbedarf</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Nächster Schritt: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Sicherheitsassistent öffnen</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Der Supportbericht wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Der Supportbericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Es wurde kein Powerline-Adapter gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 Adapter gefunden, weniger als die %2 der letzten Aktualisierung.</translation>
+    </message>
+</context>
 </TS>

@@ -1104,4 +1104,87 @@ cinnected on your network,then click </source>
         <translation>Μετακινήστε τον ή ορίστε έναν δικό σας φάκελο στο LINEVIEW_DATA_DIR. Το Lineview δεν ξεκινά χωρίς αυτόν.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Τι μπορώ να κάνω;</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Σύνταξη αναφοράς υποστήριξης...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Υπηρεσία</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Διεπαφές του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Τοπικός προσαρμογέας</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Απομακρυσμένοι προσαρμογείς</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Γνωστοί προσαρμογείς</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Κλειδί δικτύου</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Ταχύτητες ζεύξεων</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Χρειάζεται προσοχή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Δεν ελέγχθηκε</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Επόμενο βήμα: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Άνοιγμα του οδηγού ασφαλείας</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Η αναφορά υποστήριξης γράφτηκε στο %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Η αναφορά υποστήριξης δεν ήταν δυνατό να γραφτεί: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Δεν βρέθηκε κανένας προσαρμογέας powerline.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>Βρέθηκαν %1 προσαρμογείς, λιγότεροι από τους %2 της τελευταίας ανανέωσης.</translation>
+    </message>
+</context>
 </TS>

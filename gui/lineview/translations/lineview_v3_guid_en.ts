@@ -1104,4 +1104,87 @@ cinnected on your network,then click </translation>
         <translation>Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. Lineview does not start without it.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>What can I do?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Write a support report...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Backend</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Host interfaces</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Local adapter</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Remote adapters</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Known adapters</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Network key</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Link rates</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Needs attention</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Next step: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Open the security wizard</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>The support report was written to %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>The support report could not be written: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>No powerline adapter was found.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adapters found, fewer than the %2 of the last refresh.</translation>
+    </message>
+</context>
 </TS>

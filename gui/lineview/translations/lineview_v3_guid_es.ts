@@ -1104,4 +1104,87 @@ esté conectado a la red y haga clic en </translation>
         <translation>Apártela o indique una carpeta propia en LINEVIEW_DATA_DIR. Lineview no se inicia sin ella.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>¿Qué puedo hacer?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Escribir un informe para soporte...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Interfaces del equipo</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Adaptador local</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Adaptadores remotos</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Adaptadores conocidos</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Clave de red</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Velocidades de enlace</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>No comprobado</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Siguiente paso: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Abrir el asistente de seguridad</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>El informe para soporte se ha escrito en %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>No se ha podido escribir el informe para soporte: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>No se ha encontrado ningún adaptador powerline.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adaptadores encontrados, menos que los %2 de la última actualización.</translation>
+    </message>
+</context>
 </TS>

@@ -1104,4 +1104,87 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <translation>Siirrä se pois tieltä tai nimeä oma kansio muuttujassa LINEVIEW_DATA_DIR. Lineview ei käynnisty ilman sitä.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Mitä voin tehdä?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Kirjoita tukiraportti...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Palvelu</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Tietokoneen liitännät</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Paikallinen sovitin</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Etäsovittimet</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Tunnetut sovittimet</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Verkkoavain</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Yhteysnopeudet</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Vaatii huomiota</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Ei tarkistettu</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Seuraava vaihe: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Avaa suojausohjattu toiminto</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Tukiraportti kirjoitettiin tiedostoon %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Tukiraporttia ei voitu kirjoittaa: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Yhtään powerline-sovitinta ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 sovitinta löytyi, vähemmän kuin edellisen päivityksen %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1104,4 +1104,87 @@ connecté à votre réseau, puis cliquez sur </translation>
         <translation>Déplacez-le, ou indiquez un dossier à vous dans LINEVIEW_DATA_DIR. Lineview ne démarre pas sans lui.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Que puis-je faire ?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Écrire un rapport pour l'assistance...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Interfaces de l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Adaptateur local</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Adaptateurs distants</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Adaptateurs connus</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Clé réseau</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Débits des liaisons</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Étape suivante : %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Ouvrir l'assistant de sécurité</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Le rapport pour l'assistance a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Le rapport pour l'assistance n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Aucun adaptateur CPL n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adaptateurs trouvés, moins que les %2 de la dernière actualisation.</translation>
+    </message>
+</context>
 </TS>

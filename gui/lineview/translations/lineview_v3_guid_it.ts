@@ -1104,4 +1104,87 @@ connesso alla rete, quindi fare clic su </translation>
         <translation>Spostala, oppure indica una cartella tua in LINEVIEW_DATA_DIR. Lineview non si avvia senza di essa.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Cosa posso fare?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Scrivi un rapporto per l'assistenza...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Servizio</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Interfacce del computer</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Adattatore locale</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Adattatori remoti</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Adattatori conosciuti</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Chiave di rete</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Velocità dei collegamenti</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Richiede attenzione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non verificato</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Passo successivo: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Apri la procedura guidata di sicurezza</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Il rapporto per l'assistenza è stato scritto in %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Impossibile scrivere il rapporto per l'assistenza: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Nessun adattatore powerline trovato.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adattatori trovati, meno dei %2 dell'ultimo aggiornamento.</translation>
+    </message>
+</context>
 </TS>

@@ -1104,4 +1104,87 @@ met het netwerk is verbonden en klik dan op </translation>
         <translation>Zet hem opzij, of noem een eigen map in LINEVIEW_DATA_DIR. Zonder die map start Lineview niet.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Wat kan ik doen?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Ondersteuningsrapport schrijven...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Interfaces van de computer</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Lokale adapter</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Externe adapters</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Bekende adapters</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Netwerksleutel</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Verbindingssnelheden</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Vraagt aandacht</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Volgende stap: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Beveiligingswizard openen</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Het ondersteuningsrapport is geschreven naar %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Het ondersteuningsrapport kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Er is geen powerline-adapter gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adapters gevonden, minder dan de %2 van de vorige vernieuwing.</translation>
+    </message>
+</context>
 </TS>

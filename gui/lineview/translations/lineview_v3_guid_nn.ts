@@ -1104,4 +1104,87 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Flytt henne unna, eller gje ei eiga mappe i LINEVIEW_DATA_DIR. Lineview startar ikkje utan henne.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Hva kan jeg gjøre?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Skriv en supportrapport...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Tjeneste</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Maskinens grensesnitt</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Lokal adapter</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Eksterne adaptere</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Kjente adaptere</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Nettverksnøkkel</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Tilkoblingshastigheter</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Trenger oppmerksomhet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Ikke kontrollert</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Neste trinn: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Åpne sikkerhetsveiviseren</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Supportrapporten ble skrevet til %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Supportrapporten kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Fant ingen powerline-adapter.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>Fant %1 adaptere, færre enn de %2 ved forrige oppdatering.</translation>
+    </message>
+</context>
 </TS>

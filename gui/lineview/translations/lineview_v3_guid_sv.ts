@@ -1104,4 +1104,87 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>Flytta undan den, eller ange en egen mapp i LINEVIEW_DATA_DIR. Lineview startar inte utan den.</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>What can I do?</source>
+        <translation>Vad kan jag göra?</translation>
+    </message>
+    <message>
+        <source>Write a support report...</source>
+        <translation>Skriv en supportrapport...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Tjänst</translation>
+    </message>
+    <message>
+        <source>Host interfaces</source>
+        <translation>Datorns gränssnitt</translation>
+    </message>
+    <message>
+        <source>Local adapter</source>
+        <translation>Lokal adapter</translation>
+    </message>
+    <message>
+        <source>Remote adapters</source>
+        <translation>Fjärradaptrar</translation>
+    </message>
+    <message>
+        <source>Known adapters</source>
+        <translation>Kända adaptrar</translation>
+    </message>
+    <message>
+        <source>Network key</source>
+        <translation>Nätverksnyckel</translation>
+    </message>
+    <message>
+        <source>Link rates</source>
+        <translation>Länkhastigheter</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Kräver åtgärd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Inte kontrollerad</translation>
+    </message>
+    <message>
+        <source>Next step: %1</source>
+        <translation>Nästa steg: %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Open the security wizard</source>
+        <translation>Öppna säkerhetsguiden</translation>
+    </message>
+    <message>
+        <source>The support report was written to %1.</source>
+        <translation>Supportrapporten skrevs till %1.</translation>
+    </message>
+    <message>
+        <source>The support report could not be written: %1</source>
+        <translation>Supportrapporten kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>No powerline adapter was found.</source>
+        <translation>Ingen powerline-adapter hittades.</translation>
+    </message>
+    <message>
+        <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
+        <translation>%1 adaptrar hittades, färre än de %2 vid senaste uppdateringen.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,106 @@
+// The diagnosis behind `plexctl doctor`, the support report and Lineview's
+// diagnosis window: what was found (Facts), the checks made from it, in the
+// order a person works through them, each with what it found and the one
+// thing to do next. No Qt and no backend code here: plexctl and the GUI
+// gather the facts they can reach and share the rest.
+#pragma once
+
+#include "common/pipe_records.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace diagnosis {
+
+enum class Verdict { Ok, Attention, Skipped };
+
+// A step that a client can take itself (Lineview offers a button for it).
+enum class Action { None, Refresh, SecurityWizard, AddAdapter };
+
+struct Check {
+    std::string id;        // stable, for --json and scripts
+    std::string title;
+    Verdict verdict = Verdict::Ok;
+    std::string found;     // one line
+    std::string next;      // one line; empty when nothing is to be done
+    Action action = Action::None;
+};
+
+// A network interface of the host as the scan meets it (the scan searches every
+// non-loopback Ethernet-type interface, bridges, bonds and their ports alike).
+struct HostInterface {
+    std::string name;
+    bool up = false;        // administratively up
+    bool carrier = false;
+    bool wireless = false;
+    bool bridge = false;
+    bool bond = false;
+    std::string master;     // the bridge or bond this one is a port of
+};
+
+// A remote the user has seen before: from the per-user password file or the
+// history's last reading.
+struct KnownRemote {
+    std::string macText;    // "00:B0:52:..."
+    std::string name;       // may be empty
+    std::string source;     // "password file" or "history"
+};
+
+// A link now and its own median over the history (Mbit/s).
+struct LinkRate {
+    std::string macText;
+    std::string name;
+    int txNow = 0;
+    double txMedian = 0;
+};
+
+struct Facts {
+    bool backendReachable = false;
+    std::string backendError;       // why not, when not
+    std::string accessProblem;      // PipeBackendNetworkAccessProblem(), "" when fine
+    std::vector<HostInterface> interfaces;
+    bool scanned = false;           // a scan completed
+    std::string scanError;          // why it did not, when one was tried
+    std::vector<DeviceRecord> devices;
+    std::vector<KnownRemote> known;
+    bool haveHistory = false;
+    std::vector<LinkRate> rates;
+};
+
+// The interfaces under a sysfs class/net folder (the system's by default).
+std::vector<HostInterface> ReadHostInterfaces(const std::string& classNet = "/sys/class/net");
+
+// MAC texts named in the per-user password file ("MAC MAC PASSWORD FLAG"
+// lines); only the first field is read, never the password.
+std::vector<std::string> PasswordFileMacs(const std::string& path);
+// $LINEVIEW_DATA_DIR, else $XDG_DATA_HOME/lineview, else ~/.local/share/lineview,
+// followed by "/res/PASSWORD.txt".
+std::string PasswordFilePath();
+
+// The checks, in order.
+std::vector<Check> Diagnose(const Facts& facts);
+bool NeedsAttention(const std::vector<Check>& checks);
+
+// For people: one block per check; and one JSON object for scripts.
+std::string ChecksText(const std::vector<Check>& checks);
+std::string ChecksJson(const std::vector<Check>& checks);
+
+// The devices of a scan, one line each, with no key, password or passphrase.
+std::string DeviceListText(const std::vector<DeviceRecord>& devices);
+
+// The support report's text: versions, the diagnosis, the devices (nullptr:
+// no scan), the last events (lines, oldest first; eventsNote when there are none).
+std::string ReportText(const std::string& writtenAt, const std::string& versions, const std::vector<Check>& checks,
+                       const std::vector<DeviceRecord>* devices, const std::vector<std::string>& events,
+                       const std::string& eventsNote);
+
+// A link below this share of its own median needs attention.
+constexpr double kSlowShare = 0.5;
+
+// Writes text to path as a file only the user can read (0600): written to a
+// new file beside it and renamed over it, so a reader never sees half a file.
+// Refuses a destination that is a symbolic link or not a regular file.
+bool WritePrivateText(const std::string& path, const std::string& text, std::string* error);
+
+}  // namespace diagnosis

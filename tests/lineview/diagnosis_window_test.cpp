@@ -1,0 +1,146 @@
+// The diagnosis window: each check with its result and next step, a button
+// where the step is Lineview's own (refresh, the security wizard) and its
+// signal; the panel's line; a report from the window with no secret of the
+// records in it. With LINEVIEW_SHOT_DIR set, each case is also saved as a PNG.
+#include "diagnosis/diagnosis_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+diagnosis::HostInterface Iface(const char* name, bool up, bool carrier, bool wireless = false, bool bridge = false,
+                               const char* master = "")
+{
+    diagnosis::HostInterface i;
+    i.name = name;
+    i.up = up;
+    i.carrier = carrier;
+    i.wireless = wireless;
+    i.bridge = bridge;
+    i.master = master;
+    return i;
+}
+
+DeviceRecord Device(int location, const char* mac, bool defaultKey)
+{
+    DeviceRecord d {};
+    d.location = static_cast<uint8_t>(location);
+    std::strcpy(d.mac_text, mac);
+    std::strcpy(d.model, "KLB6100");
+    std::strcpy(d.firmware, "INT7400-MAC-5-2");
+    std::strcpy(d.name, location ? "Den" : "Office");
+    d.default_key = defaultKey;
+    // GUI-side secrets a record may carry.
+    std::strcpy(d.password, "Gx7Q-Pw-Secret");
+    std::memset(d.nmk, 0xA7, sizeof d.nmk);
+    return d;
+}
+
+diagnosis::Facts Base()
+{
+    diagnosis::Facts f;
+    f.backendReachable = true;
+    f.interfaces = {Iface("eth0", true, true)};
+    f.scanned = true;
+    return f;
+}
+
+QString Texts(const QWidget& w)
+{
+    QString all;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        all += l->text() + "\n";
+    return all;
+}
+
+QPushButton* Button(const QWidget& w, const QString& text)
+{
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void Shot(QWidget& w, const char* name)
+{
+    const QByteArray dir = qgetenv("LINEVIEW_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png", "PNG");
+}
+
+TEST(DiagnosisWindow, InterfaceDownOffersARefresh)
+{
+    diagnosis::Facts f = Base();
+    f.interfaces = {Iface("eth0", false, false)};
+    DiagnosisWindow w;
+    QSignalSpy refresh(&w, &DiagnosisWindow::refreshWanted);
+    w.show(f);
+    const QString texts = Texts(w);
+    EXPECT_TRUE(texts.contains("no wired interface is up with a carrier: eth0 down")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("Next step: plug the Ethernet cable in")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("Needs attention"));
+    Shot(w, "diagnosis-interface-down");
+    QPushButton* b = Button(w, "Refresh");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Button(w, "Open the security wizard"), nullptr);
+    b->click();
+    EXPECT_EQ(refresh.count(), 1);
+}
+
+TEST(DiagnosisWindow, DefaultKeyOffersTheSecurityWizardAndAReportWithoutSecrets)
+{
+    diagnosis::Facts f = Base();
+    f.devices = {Device(0, "00:B0:52:00:00:01", true)};
+    f.known = {{"00:B0:52:00:00:02", "", "password file"}};
+    DiagnosisWindow w;
+    QSignalSpy wizard(&w, &DiagnosisWindow::securityWizardWanted);
+    w.show(f);
+    const QString texts = Texts(w);
+    EXPECT_TRUE(texts.contains("the local adapter sees no other adapter")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("missing now: 00:B0:52:00:00:02.")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("factory default key")) << texts.toStdString();
+    Shot(w, "diagnosis-alone-default-key");
+    QPushButton* b = Button(w, "Open the security wizard");
+    ASSERT_NE(b, nullptr);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/report.txt";
+    EXPECT_EQ(w.writeReport(path), QString());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray report = file.readAll();
+    EXPECT_TRUE(report.contains("== Diagnosis")) << report.constData();
+    EXPECT_TRUE(report.contains("local  00:B0:52:00:00:01  KLB6100")) << report.constData();
+    for (const char* piece : {"Gx7Q", "Pw-Se", "Secret", "A7A7", "a7a7"})
+        EXPECT_FALSE(report.contains(piece)) << piece;
+
+    b->click();
+    EXPECT_EQ(wizard.count(), 1);
+}
+
+TEST(DiagnosisWindow, ThePanelLineSaysWhatIsMissing)
+{
+    EXPECT_EQ(DiagnosisWindow::shortfallLine(0, -1), "No powerline adapter was found.");
+    EXPECT_EQ(DiagnosisWindow::shortfallLine(0, 3), "No powerline adapter was found.");
+    EXPECT_EQ(DiagnosisWindow::shortfallLine(2, 3), "2 adapters found, fewer than the 3 of the last refresh.");
+    EXPECT_EQ(DiagnosisWindow::shortfallLine(3, 3), QString());
+    EXPECT_EQ(DiagnosisWindow::shortfallLine(4, -1), QString());
+    EXPECT_TRUE(DiagnosisWindow::whatCanIDoLink().contains(">What can I do?</a>"));
+}
+
+}  // namespace
