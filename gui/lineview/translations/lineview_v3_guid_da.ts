@@ -1065,4 +1065,15 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>Den trådløse indstilling mislykkedes</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>En ny enhed er kommet på netværket. Tryk på Opdater for at vise den.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Denne enhed svarer ikke længere. Dens seneste hastigheder vises.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>WLAN-Einstellung fehlgeschlagen</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Ein neues Gerät ist dem Netzwerk beigetreten. Klicken Sie auf Aktualisieren, um es anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Dieses Gerät antwortet nicht mehr. Seine letzten Raten werden angezeigt.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ cinnected on your network,then click </source>
         <translation>Η ασύρματη ρύθμιση απέτυχε</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Μια νέα συσκευή συνδέθηκε στο δίκτυο. Πατήστε Ανανέωση για να εμφανιστεί.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Αυτή η συσκευή δεν αποκρίνεται πλέον. Εμφανίζονται οι τελευταίοι ρυθμοί της.</translation>
+    </message>
+</context>
 </TS>

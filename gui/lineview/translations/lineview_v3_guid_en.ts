@@ -1065,4 +1065,15 @@ cinnected on your network,then click </translation>
         <translation>Wireless setting fail</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>A new device has joined the network. Press Refresh to show it.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>This device no longer answers. Its last rates are shown.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ esté conectado a la red y haga clic en </translation>
         <translation>No se ha podido aplicar el ajuste inalámbrico</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Un nuevo dispositivo se ha unido a la red. Pulse Actualizar para mostrarlo.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Este dispositivo ya no responde. Se muestran sus últimas velocidades.</translation>
+    </message>
+</context>
 </TS>

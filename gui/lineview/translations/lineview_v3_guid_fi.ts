@@ -1065,4 +1065,15 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <translation>Langaton asetus epäonnistui</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Verkkoon on liittynyt uusi laite. Näytä se painamalla Päivitä.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Tämä laite ei enää vastaa. Sen viimeisimmät nopeudet näytetään.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ connecté à votre réseau, puis cliquez sur </translation>
         <translation>Échec du réglage sans fil</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Un nouvel appareil a rejoint le réseau. Cliquez sur Actualiser pour l'afficher.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Cet appareil ne répond plus. Ses derniers débits sont affichés.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ connesso alla rete, quindi fare clic su </translation>
         <translation>Impostazione wireless non riuscita</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Un nuovo dispositivo si è unito alla rete. Premere Aggiorna per visualizzarlo.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Questo dispositivo non risponde più. Vengono mostrate le ultime velocità.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ met het netwerk is verbonden en klik dan op </translation>
         <translation>Draadloze instelling mislukt</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Er is een nieuw apparaat aan het netwerk toegevoegd. Klik op Vernieuwen om het te tonen.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Dit apparaat antwoordt niet meer. De laatste snelheden worden getoond.</translation>
+    </message>
+</context>
 </TS>

@@ -1065,4 +1065,15 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Den trådløse innstillingen mislyktes</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Ei ny eining har kome med i nettverket. Trykk på Oppdater for å vise henne.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Denne eininga svarar ikkje lenger. Dei siste hastigheitene hennar blir viste.</translation>
+    </message>
+</context>
 </TS>

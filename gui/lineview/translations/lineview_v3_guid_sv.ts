@@ -1065,4 +1065,15 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>Den trådlösa inställningen misslyckades</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>En ny enhet har anslutit till nätverket. Tryck på Uppdatera för att visa den.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Den här enheten svarar inte längre. Dess senaste hastigheter visas.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,131 @@
+#include "map/live_map.h"
+
+#include "app/assets.h"
+#include "app/gui_state.h"
+#include "pipe_client.h"
+#include "widgets/off_thread.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace live {
+
+Reading Compare(const DeviceRecord* devices, int count, const std::vector<bool>& seen, const LinkStatusTable& t)
+{
+    Reading r;
+    r.gone.assign(count, false);
+    r.changed.assign(count, false);
+    const int stations = int(std::min<uint32_t>(t.count, PIPE_MAX_LINK_STATIONS));
+    std::vector<bool> matched(count, false);
+    for (int s = 0; s < stations; ++s) {
+        const LinkStation& st = t.stations[s];
+        static constexpr uint8_t kNone[6] = {};
+        if (std::memcmp(st.mac, t.local_mac, 6) == 0 || std::memcmp(st.mac, kNone, 6) == 0)
+            continue;
+        bool known = false;
+        for (int i = 1; i < count; ++i) {
+            if (std::memcmp(devices[i].mac, st.mac, 6) != 0)
+                continue;
+            known = matched[i] = true;
+            r.changed[i] = devices[i].tx_rate != st.tx_rate || devices[i].rx_rate != st.rx_rate;
+        }
+        if (!known)
+            r.newStation = true;
+    }
+    // Only a link the map knew can vanish: an adapter the scan found on
+    // another network was never in the local adapter's station list.
+    for (int i = 1; i < count; ++i)
+        r.gone[i] = !matched[i] && i < int(seen.size()) && seen[i];
+    return r;
+}
+
+}  // namespace live
+
+LiveMap::LiveMap(QWidget* window, std::function<bool()> idle) : QObject(window), window_(window), idle_(std::move(idle))
+{
+    timer_.setInterval(ScaledMs(5000));
+    connect(&timer_, &QTimer::timeout, this, &LiveMap::poll);
+    window_->installEventFilter(this);
+    followVisibility();
+}
+
+QString LiveMap::newStationText()
+{
+    return tr("A new device has joined the network. Press Refresh to show it.");
+}
+
+QString LiveMap::goneText() { return tr("This device no longer answers. Its last rates are shown."); }
+
+void LiveMap::restart()
+{
+    const GuiState& g = Gui();
+    seen_.assign(g.deviceCount, false);
+    for (int i = 1; i < g.deviceCount; ++i)
+        seen_[i] = g.devices[i].tx_rate != 0 || g.devices[i].rx_rate != 0;
+    gone_.assign(g.deviceCount, false);
+    newStation_ = false;
+    followVisibility();
+    emit changed();
+}
+
+bool LiveMap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                               event->type() == QEvent::WindowStateChange))
+        QTimer::singleShot(0, this, &LiveMap::followVisibility);   // after the window took its new state
+    return false;
+}
+
+void LiveMap::followVisibility()
+{
+    // Nothing to follow while nobody sees the map: no timer, no wake-ups.
+    const bool shown = window_->isVisible() && !window_->isMinimized();
+    if (shown && !timer_.isActive())
+        timer_.start();
+    else if (!shown)
+        timer_.stop();
+}
+
+void LiveMap::poll()
+{
+    if (polling_ || !idle_())
+        return;   // never beside a refresh or a flow, which own the connection
+    polling_ = true;
+    // The exchange is short but bounded only by the adapter's answer deadline:
+    // off the GUI thread, the window goes on painting meanwhile.
+    const auto [ok, table] = RunOffGuiThread(window_, [] {
+        LinkStatusTable t{};
+        const bool answered = bPipeLinkStatus(&t);
+        return std::pair<bool, LinkStatusTable>(answered, t);
+    });
+    polling_ = false;
+    GuiState& g = Gui();
+    if (!ok || !idle_() || int(seen_.size()) != g.deviceCount)
+        return;   // no answer (the map keeps what it shows), or a refresh began meanwhile
+    const live::Reading r = live::Compare(g.devices, g.deviceCount, seen_, table);
+    bool any = r.newStation != newStation_;
+    newStation_ = r.newStation;
+    for (int i = 1; i < g.deviceCount; ++i) {
+        if (r.gone[i] != gone_[i]) {
+            gone_[i] = r.gone[i];
+            any = true;
+        }
+        if (r.gone[i])
+            continue;   // its last rates stay
+        for (int s = 0; s < int(std::min<uint32_t>(table.count, PIPE_MAX_LINK_STATIONS)); ++s)
+            if (std::memcmp(table.stations[s].mac, g.devices[i].mac, 6) == 0) {
+                seen_[i] = true;
+                if (r.changed[i]) {
+                    g.devices[i].tx_rate = table.stations[s].tx_rate;
+                    g.devices[i].rx_rate = table.stations[s].rx_rate;
+                    any = true;
+                }
+            }
+    }
+    if (any)
+        emit changed();
+}
