@@ -4,6 +4,9 @@
 // without one.
 #include "lineview_world.h"
 
+#include "fake_notifications.h"
+#include "monitor/link_tray.h"
+
 #include "map/live_map.h"
 #include "map/main_prgrss_thread.h"
 
@@ -29,6 +32,8 @@ std::string ScheduledNet()
 TEST_F(LineviewWorld, LiveMapFollowsTheScheduleWithoutARefresh)
 {
     RUN_IN_WORLD(ScheduledNet());
+    FakeNotifications notifications;
+    ASSERT_TRUE(notifications.start()) << "dbus-daemon (package dbus-daemon) is needed";
     StartAll();
     ASSERT_EQ(Gui().deviceCount, 3) << "Attic joins only after the first refresh";
     int refreshes = 0;
@@ -47,6 +52,9 @@ TEST_F(LineviewWorld, LiveMapFollowsTheScheduleWithoutARefresh)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Text("TxRate") == low; }, 20000)) << Text("TxRate").toStdString();
     EXPECT_EQ(Text("RxRate"), QStringLiteral("Rx:%1Mbps").arg(30 * 500 / 381));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Text("TxRate") == high; }, 20000)) << Text("TxRate").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.received.filter("link dropped").size() > 0; }, 5000));
+    EXPECT_TRUE(notifications.received.filter("Bedroom (00:B0:52:30:00:02): TX 52 Mbps, RX 39 Mbps now.").size() > 0)
+        << notifications.received.join(" | ").toStdString();
 
     // Garage (slot 2) goes away: greyed, its last rates kept; back: in colour.
     EXPECT_TRUE(QTest::qWaitFor([&] { return W("MainRemoteDev2")->property("greyed").toBool(); }, 30000));
@@ -55,6 +63,11 @@ TEST_F(LineviewWorld, LiveMapFollowsTheScheduleWithoutARefresh)
     Hover(QPoint(325, 270));
     EXPECT_TRUE(Text("InformationText").contains(LiveMap::goneText().toHtmlEscaped()));
     Shot("live-gone");
+    EXPECT_EQ(LinkTray::WorstLinkText(live), "Lineview: worst link Garage, no longer answers");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return notifications.received.contains("Powerline device gone\nGarage (00:B0:52:30:00:03) no longer answers."); },
+        5000))
+        << notifications.received.join(" | ").toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !W("MainRemoteDev2")->property("greyed").toBool(); }, 30000));
 
     // Attic has joined by now: the panel asks for a refresh instead of showing it half-known.
@@ -65,6 +78,9 @@ TEST_F(LineviewWorld, LiveMapFollowsTheScheduleWithoutARefresh)
         << Text("InformationText").toStdString();
     EXPECT_EQ(Gui().deviceCount, 3);
     EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.received.filter("00:B0:52:30:00:04 joined").size() > 0; }, 5000))
+        << notifications.received.join(" | ").toStdString();
+    EXPECT_TRUE(LinkTray::WorstLinkText(live).startsWith("Lineview: worst link ")) << LinkTray::WorstLinkText(live).toStdString();
 
     // Minimised or hidden, nobody looks: no readings.
     window_->showMinimized();

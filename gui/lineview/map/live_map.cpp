@@ -67,6 +67,13 @@ void LiveMap::restart()
     for (int i = 1; i < g.deviceCount; ++i)
         seen_[i] = g.devices[i].tx_rate != 0 || g.devices[i].rx_rate != 0;
     gone_.assign(g.deviceCount, false);
+    dropped_.assign(g.deviceCount, false);
+    refTx_.assign(g.deviceCount, 0);
+    refRx_.assign(g.deviceCount, 0);
+    for (int i = 0; i < g.deviceCount; ++i) {
+        refTx_[i] = g.devices[i].tx_rate;
+        refRx_[i] = g.devices[i].rx_rate;
+    }
     newStation_ = false;
     followVisibility();
     emit changed();
@@ -108,11 +115,26 @@ void LiveMap::poll()
         return;   // no answer (the map keeps what it shows), or a refresh began meanwhile
     const live::Reading r = live::Compare(g.devices, g.deviceCount, seen_, table);
     bool any = r.newStation != newStation_;
+    if (r.newStation && !newStation_) {
+        const int stations = int(std::min<uint32_t>(table.count, PIPE_MAX_LINK_STATIONS));
+        for (int s = 0; s < stations; ++s) {
+            bool known = std::memcmp(table.stations[s].mac, table.local_mac, 6) == 0;
+            for (int i = 1; i < g.deviceCount && !known; ++i)
+                known = std::memcmp(table.stations[s].mac, g.devices[i].mac, 6) == 0;
+            if (!known) {
+                const uint8_t* m = table.stations[s].mac;
+                emit newStationFound(QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", m[0], m[1], m[2], m[3], m[4], m[5]));
+                break;
+            }
+        }
+    }
     newStation_ = r.newStation;
     for (int i = 1; i < g.deviceCount; ++i) {
         if (r.gone[i] != gone_[i]) {
             gone_[i] = r.gone[i];
             any = true;
+            if (gone_[i])
+                emit stationGone(i);
         }
         if (r.gone[i])
             continue;   // its last rates stay
@@ -123,6 +145,12 @@ void LiveMap::poll()
                     g.devices[i].tx_rate = table.stations[s].tx_rate;
                     g.devices[i].rx_rate = table.stations[s].rx_rate;
                     any = true;
+                }
+                const bool low = 2 * g.devices[i].tx_rate < refTx_[i] || 2 * g.devices[i].rx_rate < refRx_[i];
+                if (low != dropped_[i]) {
+                    dropped_[i] = low;
+                    if (low)
+                        emit linkDropped(i);
                 }
             }
     }

@@ -45,6 +45,8 @@ public:
     void restart();
     bool gone(int index) const { return index >= 0 && index < int(gone_.size()) && gone_[index]; }
     bool newStationSeen() const { return newStation_; }
+    // Below half of the refresh's rate in either direction since a reading.
+    bool dropped(int index) const { return index >= 0 && index < int(dropped_.size()) && dropped_[index]; }
 
     // The information panel's notices (this family's texts).
     static QString newStationText();
@@ -56,6 +58,10 @@ public:
 signals:
     // The rates, the gone stations or the new-station notice changed.
     void changed();
+    // Transitions, once each (desktop notifications follow them).
+    void linkDropped(int index);
+    void stationGone(int index);
+    void newStationFound(QString mac);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,5 +75,7 @@ private:
     bool polling_ = false;
     std::vector<bool> seen_;
     std::vector<bool> gone_;
+    std::vector<bool> dropped_;
+    std::vector<uint32_t> refTx_, refRx_;   // the refresh's rates: a drop is judged against them
     bool newStation_ = false;
 };

@@ -11,6 +11,8 @@
 #include "map/device_actions.h"
 #include "map/live_map.h"
 #include "map/map_logic.h"
+#include "monitor/desktop_alerts.h"
+#include "monitor/link_tray.h"
 #include "pipe_client.h"
 #include "ui_main_widget.h"
 
@@ -70,6 +72,9 @@ MainWidget::MainWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::mak
         return !Gui().busy && !waiting_ && !thread_->isRunning() && !QApplication::activeModalWidget() &&
                !QApplication::activePopupWidget();
     });
+    // The desktop hears of drops; the tray says the worst link.
+    new DesktopAlerts(live_, this);
+    new LinkTray(live_, this);
     connect(live_, &LiveMap::changed, this, [this] {
         if (Gui().busy)
             return;

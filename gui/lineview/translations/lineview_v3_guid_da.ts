@@ -1076,4 +1076,50 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>Denne enhed svarer ikke længere. Dens seneste hastigheder vises.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-forbindelse faldet</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps nu.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-enhed forsvundet</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 svarer ikke længere.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Ny powerline-enhed</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 er kommet på netværket. Tryk på Opdater i Lineview for at vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: læser netværket</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: dårligste forbindelse %1, svarer ikke længere</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ingen powerline-forbindelse</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: dårligste forbindelse %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

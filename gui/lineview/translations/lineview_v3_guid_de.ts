@@ -1076,4 +1076,50 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>Dieses Gerät antwortet nicht mehr. Seine letzten Raten werden angezeigt.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-Verbindung eingebrochen</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: jetzt TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-Gerät verschwunden</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Neues Powerline-Gerät</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 ist dem Netzwerk beigetreten. Klicken Sie in Lineview auf Aktualisieren, um es anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: Netzwerk wird gelesen</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: schlechteste Verbindung %1, antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: keine Powerline-Verbindung</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: schlechteste Verbindung %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

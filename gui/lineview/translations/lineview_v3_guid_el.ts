@@ -1076,4 +1076,50 @@ cinnected on your network,then click </source>
         <translation>Αυτή η συσκευή δεν αποκρίνεται πλέον. Εμφανίζονται οι τελευταίοι ρυθμοί της.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Πτώση σύνδεσης powerline</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: τώρα TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Η συσκευή powerline χάθηκε</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>Η συσκευή %1 δεν αποκρίνεται πλέον.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Νέα συσκευή powerline</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>Η συσκευή %1 συνδέθηκε στο δίκτυο. Πατήστε Ανανέωση στο Lineview για να εμφανιστεί.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: ανάγνωση του δικτύου</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: χειρότερη σύνδεση %1, δεν αποκρίνεται πλέον</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: καμία σύνδεση powerline</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: χειρότερη σύνδεση %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

@@ -1076,4 +1076,50 @@ cinnected on your network,then click </translation>
         <translation>This device no longer answers. Its last rates are shown.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline link dropped</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps now.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline device gone</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 no longer answers.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>New powerline device</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 joined the network. Press Refresh in Lineview to show it.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: reading the network</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: worst link %1, no longer answers</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: no powerline link</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

@@ -1076,4 +1076,50 @@ esté conectado a la red y haga clic en </translation>
         <translation>Este dispositivo ya no responde. Se muestran sus últimas velocidades.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Caída del enlace powerline</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: ahora TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Dispositivo powerline desaparecido</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 ya no responde.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nuevo dispositivo powerline</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 se ha unido a la red. Pulse Actualizar en Lineview para mostrarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: leyendo la red</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: peor enlace %1, ya no responde</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ningún enlace powerline</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: peor enlace %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

@@ -1076,4 +1076,50 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <translation>Tämä laite ei enää vastaa. Sen viimeisimmät nopeudet näytetään.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-yhteys heikkeni</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: nyt TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-laite katosi</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 ei enää vastaa.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Uusi powerline-laite</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 liittyi verkkoon. Näytä se painamalla Lineview'ssa Päivitä.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: luetaan verkkoa</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: heikoin yhteys %1, ei enää vastaa</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ei powerline-yhteyttä</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: heikoin yhteys %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

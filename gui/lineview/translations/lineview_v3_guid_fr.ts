@@ -1076,4 +1076,50 @@ connecté à votre réseau, puis cliquez sur </translation>
         <translation>Cet appareil ne répond plus. Ses derniers débits sont affichés.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Chute de la liaison CPL</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1 : maintenant TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Appareil CPL disparu</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 ne répond plus.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nouvel appareil CPL</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 a rejoint le réseau. Cliquez sur Actualiser dans Lineview pour l'afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview : lecture du réseau</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview : pire liaison %1, ne répond plus</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview : aucune liaison CPL</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview : pire liaison %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

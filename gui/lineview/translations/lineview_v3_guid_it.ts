@@ -1076,4 +1076,50 @@ connesso alla rete, quindi fare clic su </translation>
         <translation>Questo dispositivo non risponde più. Vengono mostrate le ultime velocità.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Calo del collegamento powerline</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: ora TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Dispositivo powerline scomparso</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 non risponde più.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nuovo dispositivo powerline</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 si è unito alla rete. Premere Aggiorna in Lineview per visualizzarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: lettura della rete</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: collegamento peggiore %1, non risponde più</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: nessun collegamento powerline</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: collegamento peggiore %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

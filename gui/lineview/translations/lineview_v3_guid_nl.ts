@@ -1076,4 +1076,50 @@ met het netwerk is verbonden en klik dan op </translation>
         <translation>Dit apparaat antwoordt niet meer. De laatste snelheden worden getoond.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-verbinding gezakt</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: nu TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-apparaat verdwenen</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 antwoordt niet meer.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nieuw powerline-apparaat</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 is aan het netwerk toegevoegd. Klik in Lineview op Vernieuwen om het te tonen.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: netwerk wordt gelezen</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: slechtste verbinding %1, antwoordt niet meer</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: geen powerline-verbinding</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: slechtste verbinding %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

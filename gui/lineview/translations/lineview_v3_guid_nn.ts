@@ -1076,4 +1076,50 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Denne eininga svarar ikkje lenger. Dei siste hastigheitene hennar blir viste.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-sambandet fall</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: no TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-eining borte</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 svarar ikkje lenger.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Ny powerline-eining</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 har kome med i nettverket. Trykk på Oppdater i Lineview for å vise henne.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: les nettverket</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: dårlegaste samband %1, svarar ikkje lenger</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ikkje noko powerline-samband</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: dårlegaste samband %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>

@@ -1076,4 +1076,50 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>Den här enheten svarar inte längre. Dess senaste hastigheter visas.</translation>
     </message>
 </context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-länken föll</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: nu TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-enhet försvunnen</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 svarar inte längre.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Ny powerline-enhet</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 har anslutit till nätverket. Tryck på Uppdatera i Lineview för att visa den.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: läser nätverket</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: sämsta länk %1, svarar inte längre</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ingen powerline-länk</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: sämsta länk %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
 </TS>
