@@ -6,7 +6,7 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache \
-  qt6-base-dev qt6-l10n-tools qt6-tools-dev fonts-liberation libssl-dev libcurl4-openssl-dev openssl \
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev fonts-liberation libssl-dev libcurl4-openssl-dev openssl \
   xvfb xauth xdotool imagemagick dbus-daemon \
   libgtest-dev libgmock-dev libbenchmark-dev \
   clang-14 libclang-rt-14-dev \

@@ -1122,4 +1122,115 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>Lineview: dårligste forbindelse %1, TX %2 Mbps, RX %3 Mbps</translation>
     </message>
 </context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Forbindelseshistorik - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Forbindelseshistorik</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Seneste time</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Seneste døgn</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Seneste uge</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Seneste år</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksportér CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Slå overvågning til</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Denne enhed</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle enheder</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Hændelse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhed</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Hændelser</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Eksportér det viste tidsrum</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Der er endnu ingen historik for denne forbindelse. Plexard fører en, mens overvågningen er slået til.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Hastighed (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-maks</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-maks</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Fald og fravær</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Overvågningen er slået til. De første målinger vises inden for et minut.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Overvågningen kunne ikke slås til: %1</translation>
+    </message>
+</context>
 </TS>

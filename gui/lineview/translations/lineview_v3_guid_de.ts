@@ -1122,4 +1122,115 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>Lineview: schlechteste Verbindung %1, TX %2 Mbps, RX %3 Mbps</translation>
     </message>
 </context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Verbindungsverlauf - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Verbindungsverlauf</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Letzte Stunde</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Überwachung einschalten</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Dieses Gerät</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle Geräte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Angezeigten Zeitraum exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Für diese Verbindung gibt es noch keinen Verlauf. Plexard zeichnet ihn auf, solange die Überwachung eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Rate (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX Min-Max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX Min-Max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Einbrüche und Ausfälle</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Die Überwachung ist eingeschaltet. Die ersten Messwerte erscheinen innerhalb einer Minute.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Die Überwachung konnte nicht eingeschaltet werden: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1122,4 +1122,115 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Lineview: dårlegaste samband %1, TX %2 Mbps, RX %3 Mbps</translation>
     </message>
 </context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Sambandshistorikk - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Sambandshistorikk</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Siste time</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Siste døger</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Siste veke</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Siste år</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksporter CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Slå på overvaking</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Denne eininga</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle einingar</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Hending</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Eining</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Hendingar</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Eksporter tidsrommet som blir vist</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Dette sambandet har ingen historikk enno. Plexard fører ein medan overvakinga er på.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Hastigheit (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-maks</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-maks</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Fall og fråvær</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikkje skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Overvakinga er på. Dei første målingane kjem innan eitt minutt.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Overvakinga kunne ikkje slåast på: %1</translation>
+    </message>
+</context>
 </TS>
