@@ -8,6 +8,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -109,6 +112,27 @@ TEST_F(LinkHistory, TheSeriesHoldTheDatabaseRowsOfEachSpan)
     }
     // A year holds the hour summarised from 200 days ago and the raw samples.
     EXPECT_GE(w.rows().size(), ages.size() - 1);
+
+    // With LINEVIEW_TEST_SHOTS=DIR, pictures of the window to look at (with
+    // the style sheet, and LINEVIEW_TEST_QM=FILE.qm for a language).
+    const QString shots = qEnvironmentVariable("LINEVIEW_TEST_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QFile qss(QStringLiteral(PLEX_SOURCE_DIR "/gui/qss/Orbanex.qss"));
+    if (qss.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromLatin1(qss.readAll()));
+    QTranslator translator;
+    if (translator.load(qEnvironmentVariable("LINEVIEW_TEST_QM")))
+        QCoreApplication::installTranslator(&translator);
+    LinkHistoryWindow shown(kBedroom, "Bedroom");
+    shown.show();
+    for (auto [span, name] : {std::pair{LinkHistoryWindow::Hour, "hour"}, std::pair{LinkHistoryWindow::Day, "day"},
+                              std::pair{LinkHistoryWindow::Year, "year"}}) {
+        shown.setSpan(span);
+        QTest::qWait(200);
+        shown.grab().save(shots + "/history-" + name + ".png");
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(LinkHistory, EventsNewestFirstFilteredByDeviceAndTheSpanExported)

@@ -58,6 +58,7 @@ LinkHistoryWindow::LinkHistoryWindow(uint64_t mac, const QString& name, QWidget*
 {
     setObjectName(QStringLiteral("LinkHistoryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_StyledBackground);   // the style sheet's window colour
     setWindowTitle(tr("Link history - %1").arg(name.isEmpty() ? MacText(mac) : name));
     resize(860, 640);
 
@@ -267,10 +268,28 @@ void LinkHistoryWindow::fillEvents()
             continue;
         const QString device = it->name.empty() ? MacText(it->mac)
                                                 : QStringLiteral("%1 (%2)").arg(QString::fromStdString(it->name), MacText(it->mac));
-        auto* item = new QTreeWidgetItem({Local(it->timeMs), QString::fromStdString(it->text), device});
+        auto* item = new QTreeWidgetItem({Local(it->timeMs), KindText(it->kind), device});
         item->setData(0, Qt::UserRole, QString::fromStdString(it->kind));
+        item->setToolTip(1, QString::fromStdString(it->text));   // the store's line, with the rates
         eventList_->addTopLevelItem(item);
     }
+}
+
+QString LinkHistoryWindow::KindText(const std::string& kind)
+{
+    if (kind == monitor::EVENT_RATE_LOW)
+        return tr("Link dropped");
+    if (kind == monitor::EVENT_RATE_RECOVERED)
+        return tr("Link recovered");
+    if (kind == monitor::EVENT_STATION_LOST)
+        return tr("Device gone");
+    if (kind == monitor::EVENT_STATION_BACK)
+        return tr("Device back");
+    if (kind == monitor::EVENT_STATION_NEW)
+        return tr("New device");
+    if (kind == monitor::EVENT_DEFAULT_KEY)
+        return tr("Default network key");
+    return QString::fromStdString(kind);
 }
 
 bool LinkHistoryWindow::exportCsv(const QString& file, QString* error) const

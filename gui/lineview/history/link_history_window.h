@@ -38,6 +38,8 @@ public:
     bool exportCsv(const QString& file, QString* error) const;
 
     static int64_t SpanMs(Span span);
+    // An event's kind as the list shows it.
+    static QString KindText(const std::string& kind);
     // The entry in a remote adapter's device menu.
     static QString MenuText() { return tr("Link history"); }
     // Opens the window for the device's MAC (6 bytes) and name.

@@ -1232,5 +1232,29 @@ forbundet til netværket, og klik derefter på </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Overvågningen kunne ikke slås til: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Forbindelse faldet</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Forbindelse genoprettet</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Enhed forsvundet</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Enhed tilbage</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Ny enhed</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standardnetværksnøgle</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,29 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Die Überwachung konnte nicht eingeschaltet werden: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Verbindung eingebrochen</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Verbindung erholt</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Gerät verschwunden</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Gerät wieder da</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Neues Gerät</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standard-Netzwerkschlüssel</translation>
+    </message>
 </context>
 </TS>

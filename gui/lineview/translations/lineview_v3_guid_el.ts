@@ -1232,5 +1232,29 @@ cinnected on your network,then click </source>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Δεν ήταν δυνατή η ενεργοποίηση της παρακολούθησης: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Πτώση σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Ανάκαμψη σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Η συσκευή χάθηκε</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Η συσκευή επέστρεψε</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Νέα συσκευή</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Προεπιλεγμένο κλειδί δικτύου</translation>
+    </message>
 </context>
 </TS>

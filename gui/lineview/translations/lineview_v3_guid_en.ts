@@ -1232,5 +1232,29 @@ cinnected on your network,then click </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Monitoring could not be turned on: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Link dropped</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Link recovered</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Device gone</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Device back</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>New device</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Default network key</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,29 @@ esté conectado a la red y haga clic en </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>No se pudo activar la supervisión: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Caída del enlace</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Enlace recuperado</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Dispositivo desaparecido</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Dispositivo de vuelta</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nuevo dispositivo</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Clave de red predeterminada</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,29 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Valvontaa ei voitu ottaa käyttöön: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Yhteys heikkeni</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Yhteys palautui</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Laite katosi</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Laite palasi</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Uusi laite</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Verkon oletusavain</translation>
+    </message>
 </context>
 </TS>

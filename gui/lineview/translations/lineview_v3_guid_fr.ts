@@ -1232,5 +1232,29 @@ connecté à votre réseau, puis cliquez sur </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Impossible d'activer la surveillance : %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Chute de liaison</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Liaison rétablie</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Appareil disparu</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Appareil de retour</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nouvel appareil</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Clé réseau par défaut</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,29 @@ connesso alla rete, quindi fare clic su </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Impossibile attivare il monitoraggio: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Calo del collegamento</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Collegamento ripristinato</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Dispositivo scomparso</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Dispositivo tornato</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nuovo dispositivo</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Chiave di rete predefinita</translation>
+    </message>
 </context>
 </TS>

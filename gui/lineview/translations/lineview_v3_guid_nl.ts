@@ -1232,5 +1232,29 @@ met het netwerk is verbonden en klik dan op </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>De bewaking kon niet worden ingeschakeld: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Verbinding gezakt</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Verbinding hersteld</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Apparaat verdwenen</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Apparaat terug</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nieuw apparaat</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standaardnetwerksleutel</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,29 @@ koblet til nettverket, og klikk deretter på </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Overvakinga kunne ikkje slåast på: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Sambandet fall</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Sambandet kom seg</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Eininga borte</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Eininga tilbake</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Ny eining</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standard nettverksnøkkel</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,29 @@ ansluten till nätverket och klicka sedan på </translation>
         <source>Monitoring could not be turned on: %1</source>
         <translation>Övervakningen kunde inte slås på: %1</translation>
     </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Länken föll</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Länken återhämtad</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Enhet försvunnen</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Enhet tillbaka</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Ny enhet</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standardnätverksnyckel</translation>
+    </message>
 </context>
 </TS>
