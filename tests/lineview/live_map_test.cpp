@@ -2,7 +2,14 @@
 // which links changed, which vanished, whether a station is new.
 #include "map/live_map.h"
 
+#include "app/gui_state.h"
+#include "monitor/desktop_alerts.h"
+#include "monitor/link_tray.h"
+
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <cstring>
 #include <vector>
@@ -82,6 +89,34 @@ TEST(LiveMapCompare, ACountBeyondTheTableReadsOnlyTheTable)
     const live::Reading r = live::Compare(devices, 2, {false, true}, t);
     EXPECT_FALSE(r.gone[1]);
     EXPECT_FALSE(r.newStation);   // empty slots are no stations
+}
+
+// No session bus to be had: the notification is composed, nothing waits or
+// breaks; the tray's tooltip names the gone station first, else the lowest rate.
+TEST(LinkAlerts, WithoutASessionBusNothingBreaksAndTheTraySaysTheWorstLink)
+{
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/lineview-test-bus", 1);
+    GuiState& g = Gui();
+    g.busy = 0;
+    g.deviceCount = 3;
+    g.devices[0] = Device(1, 0, 0);
+    g.devices[1] = Device(2, 150, 120);
+    g.devices[2] = Device(3, 80, 70);
+    std::strcpy(g.devices[1].name, "Bedroom");
+    std::strcpy(g.devices[2].name, "Garage");
+    std::strcpy(g.devices[2].mac_text, "00:B0:52:00:00:03");
+    QWidget window;
+    LiveMap live(&window, [] { return false; });
+    live.restart();
+    DesktopAlerts alerts(&live, &window);
+    EXPECT_EQ(LinkTray::WorstLinkText(&live), "Lineview: worst link Garage, TX 80 Mbps, RX 70 Mbps");
+    emit live.stationGone(2);
+    EXPECT_EQ(alerts.lastSummary(), "Powerline device gone");
+    EXPECT_EQ(alerts.lastBody(), "Garage (00:B0:52:00:00:03) no longer answers.");
+    g.deviceCount = 1;
+    EXPECT_EQ(LinkTray::WorstLinkText(&live), "Lineview: no powerline link");
+    g.deviceCount = 0;
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 }  // namespace
