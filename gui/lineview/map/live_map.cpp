@@ -3,13 +3,14 @@
 #include "app/assets.h"
 #include "app/gui_state.h"
 #include "pipe_client.h"
-#include "widgets/off_thread.h"
 
 #include <QEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace live {
@@ -62,6 +63,7 @@ QString LiveMap::goneText() { return tr("This device no longer answers. Its last
 
 void LiveMap::restart()
 {
+    ++generation_;
     const GuiState& g = Gui();
     seen_.assign(g.deviceCount, false);
     for (int i = 1; i < g.deviceCount; ++i)
@@ -97,22 +99,38 @@ void LiveMap::followVisibility()
         timer_.stop();
 }
 
+LiveMap::~LiveMap()
+{
+    // A reading under way ends within the pipe client's bounds.
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
 void LiveMap::poll()
 {
-    if (polling_ || !idle_())
-        return;   // never beside a refresh or a flow, which own the connection
-    polling_ = true;
+    if (worker_ || !idle_())
+        return;   // never beside a refresh or a flow, nor two readings at once
     // The exchange is short but bounded only by the adapter's answer deadline:
-    // off the GUI thread, the window goes on painting meanwhile.
-    const auto [ok, table] = RunOffGuiThread(window_, [] {
-        LinkStatusTable t{};
-        const bool answered = bPipeLinkStatus(&t);
-        return std::pair<bool, LinkStatusTable>(answered, t);
+    // off the GUI thread, and without a local event loop, so that nothing the
+    // window does meanwhile (a close, a refresh) waits for it or is held back.
+    auto result = std::make_shared<std::pair<bool, LinkStatusTable>>();
+    worker_ = QThread::create([result] { result->first = bPipeLinkStatus(&result->second); });
+    const int generation = generation_;
+    connect(worker_, &QThread::finished, this, [this, result, generation] {
+        worker_->deleteLater();
+        worker_ = nullptr;
+        take(result->first, result->second, generation);
     });
-    polling_ = false;
+    worker_->start();
+}
+
+void LiveMap::take(bool ok, const LinkStatusTable& table, int generation)
+{
     GuiState& g = Gui();
-    if (!ok || !idle_() || int(seen_.size()) != g.deviceCount)
-        return;   // no answer (the map keeps what it shows), or a refresh began meanwhile
+    if (!ok || generation != generation_ || !idle_() || int(seen_.size()) != g.deviceCount)
+        return;   // no answer (the map keeps what it shows), or a refresh came meanwhile
     const live::Reading r = live::Compare(g.devices, g.deviceCount, seen_, table);
     bool any = r.newStation != newStation_;
     if (r.newStation && !newStation_) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QThread;
 class QWidget;
 
 namespace live {
@@ -37,6 +38,7 @@ class LiveMap : public QObject {
 public:
     // idle says whether the window may be asked now (no refresh, no flow).
     LiveMap(QWidget* window, std::function<bool()> idle);
+    ~LiveMap() override;
 
     // The period between readings, in ms of real time (5 s on the time seam).
     int periodMs() const { return timer_.interval(); }
@@ -52,7 +54,8 @@ public:
     static QString newStationText();
     static QString goneText();
 
-    // One reading now (the timer's work; tests and benchmarks call it too).
+    // One reading now (the timer's work): asked on a thread of its own, taken
+    // in when it ends; the window never waits for it.
     void poll();
 
 signals:
@@ -68,11 +71,13 @@ protected:
 
 private:
     void followVisibility();
+    void take(bool ok, const LinkStatusTable& table, int generation);
 
     QWidget* window_;
     std::function<bool()> idle_;
     QTimer timer_;
-    bool polling_ = false;
+    QThread* worker_ = nullptr;
+    int generation_ = 0;   // a refresh since the reading was asked makes it stale
     std::vector<bool> seen_;
     std::vector<bool> gone_;
     std::vector<bool> dropped_;
