@@ -7,7 +7,7 @@
 
 #include "backend/engine/clock.h"
 #include "backend/monitor/monitor.h"
-#include "backend/monitor/paths.h"
+#include "common/history/paths.h"
 #include "backend/engine/engine.h"
 #include "backend/wireless/soap_transport.h"
 #include "platform/instance_lock.h"

@@ -1,7 +1,7 @@
 #include "doctor_commands.h"
 
-#include "backend/monitor/paths.h"
-#include "backend/monitor/reader.h"
+#include "common/history/paths.h"
+#include "common/history/reader.h"
 #include "backend/monitor/reading.h"
 #include "backend/monitor/time_text.h"
 #include "backend_link.h"

@@ -1,8 +1,9 @@
 #include "monitor_commands.h"
 
-#include "backend/monitor/paths.h"
-#include "backend/monitor/reader.h"
+#include "backend/monitor/reading.h"
 #include "backend/monitor/time_text.h"
+#include "common/history/paths.h"
+#include "common/history/reader.h"
 #include "backend_link.h"
 #include "metrics_text.h"
 #include "pipe_client.h"

@@ -1,6 +1,6 @@
 #include "backend/monitor/store.h"
 
-#include "backend/monitor/sqlite_util.h"
+#include "common/history/sqlite_util.h"
 
 #include <sqlite3.h>
 

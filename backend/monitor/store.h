@@ -19,11 +19,6 @@ struct sqlite3;
 
 namespace monitor {
 
-// The schema this code writes; older files are migrated step by step.
-constexpr int SCHEMA_VERSION = 1;
-// "LnVw": marks the file as ours for file(1) and for the reader.
-constexpr int APPLICATION_ID = 0x4C6E5677;
-
 struct StoreOptions {
     std::string path;
     int busyTimeoutMs = 5000;                       // wait on a lock held by another program

@@ -35,9 +35,13 @@
 //      exchanges), measured in that refresh; the rename request itself (the
 //      backend pauses 5 s after the commit while the adapter restarts) is
 //      measured and added too. The success message
-//      is answered at once; the time it stayed open is printed.
+//      is answered at once; the time it stayed open is printed;
+//    - the live map idle (the map shown, the fast status read once per 5 s):
+//      wake-ups per period (goal: those of one reading, nothing between), CPU
+//      (goal: under 0.5 % of one core) and peak RSS (goal: under 60 MB).
 #include "app/assets.h"
 #include "app/gui_state.h"
+#include "map/live_map.h"
 #include "map/main_prgrss_thread.h"
 #include "map/main_widget.h"
 #include "pipe_client.h"
@@ -477,6 +481,8 @@ int RunWindows()
         if (!o->isWidgetType())
             objects << o;
     for (QObject* o : objects) {
+        if (o == window.liveMap() || o->parent() == window.liveMap())
+            continue;   // its period timer is the live map's own row below
         const auto list = QAbstractEventDispatcher::instance()->registeredTimers(o);
         if (!list.isEmpty()) {
             timers += int(list.size());
@@ -541,6 +547,37 @@ int RunWindows()
                 renameMs - floorMs,
                 (waitHiddenNs - waitShownNs) / 1e6, (messageAnsweredNs - messageShownNs) / 1e6);
     flowStep = nullptr;
+
+    // The live map, idle: the window shown, nothing open over it, the fast
+    // status read once per period. Wake-ups of this process's threads (the
+    // short-lived reader thread's own are not seen: it is gone by the end),
+    // CPU and peak RSS over a few periods; one wait that wakes only at its end.
+    {
+        const int periods = 4;
+        const int periodMs = window.liveMap()->periodMs();
+        int readings = 0;
+        const auto counter =
+            QObject::connect(window.liveMap(), &LiveMap::changed, [&readings] { ++readings; });
+        QTest::qWait(300);
+        const Switches before = ReadSwitches(::getpid());
+        const long cpuBefore = bench::CpuTicks(::getpid());
+        QEventLoop idle;
+        QTimer::singleShot(periods * periodMs, &idle, &QEventLoop::quit);
+        idle.exec();
+        const Switches after = ReadSwitches(::getpid());
+        const long cpu = bench::CpuTicks(::getpid()) - cpuBefore;
+        QObject::disconnect(counter);
+        const double seconds = periods * periodMs / 1000.0;
+        const long hwm = bench::StatusKb(::getpid(), "VmHWM:");
+        std::printf("windows: live map idle (period %d ms, %s): wake-ups %ld in %.0f s = %.2f per period, CPU %.0f ms ="
+                    " %.2f %% of one core (%s); threads woken:%s; peak RSS %ld kB (%s); map changes seen %d\n",
+                    periodMs, window.liveMap()->running() ? "running" : "NOT RUNNING", after.total - before.total,
+                    seconds, double(after.total - before.total) / periods, TicksToMs(cpu),
+                    100.0 * TicksToMs(cpu) / (seconds * 1000.0),
+                    TicksToMs(cpu) / (seconds * 1000.0) < 0.005 ? "under 0.5 %" : "OVER 0.5 %",
+                    SwitchesBetween(before, after).c_str(), hwm,
+                    hwm >= 0 && hwm < 60 * 1024 ? "under 60 MB" : "OVER 60 MB", readings);
+    }
     Gui().busy = 0;
     window.close();
     return 0;

@@ -6,7 +6,7 @@
 #include "monitor_fixture.h"
 #include "run_program.h"
 
-#include "backend/monitor/paths.h"
+#include "common/history/paths.h"
 #include "backend/monitor/time_text.h"
 
 #include <gtest/gtest.h>

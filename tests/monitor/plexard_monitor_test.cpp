@@ -7,7 +7,7 @@
 #include "plexard_process.h"
 #include "run_program.h"
 
-#include "backend/monitor/reader.h"
+#include "common/history/reader.h"
 
 #include <gtest/gtest.h>
 

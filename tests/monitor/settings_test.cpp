@@ -2,7 +2,7 @@
 // plexctl reads.
 #include "monitor_fixture.h"
 
-#include "backend/monitor/paths.h"
+#include "common/history/paths.h"
 #include "backend/monitor/time_text.h"
 
 #include <gtest/gtest.h>

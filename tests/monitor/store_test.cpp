@@ -4,7 +4,7 @@
 #include "monitor_fixture.h"
 
 #include "backend/monitor/monitor.h"
-#include "backend/monitor/reader.h"
+#include "common/history/reader.h"
 #include "backend/monitor/store.h"
 
 #include <gtest/gtest.h>

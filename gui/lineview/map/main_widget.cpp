@@ -9,7 +9,10 @@
 
 #include "app/gui_state.h"
 #include "map/device_actions.h"
+#include "map/live_map.h"
 #include "map/map_logic.h"
+#include "monitor/desktop_alerts.h"
+#include "monitor/link_tray.h"
 #include "pipe_client.h"
 #include "ui_main_widget.h"
 #include "widgets/window_frame.h"
@@ -64,6 +67,20 @@ MainWidget::MainWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::mak
     connect(thread_, &MainPrgrssThread::notify, this, &MainWidget::vScanNotify, Qt::QueuedConnection);
     connect(ui_->MainLangComboBox, &QComboBox::currentIndexChanged, this, &MainWidget::slot_vMultiLangHDL);
     connect(ui_->MainUpgardeButton, &QPushButton::clicked, this, &MainWidget::slot_vCheckUpadate);
+
+    live_ = new LiveMap(this, [this] {
+        return !Gui().busy && !waiting_ && !thread_->isRunning() && !QApplication::activeModalWidget() &&
+               !QApplication::activePopupWidget();
+    });
+    // The desktop hears of drops; the tray says the worst link.
+    new DesktopAlerts(live_, this);
+    new LinkTray(live_, this);
+    connect(live_, &LiveMap::changed, this, [this] {
+        if (Gui().busy)
+            return;
+        updateIcons();
+        fillInformation(Gui().lastHoveredSlot);
+    });
 }
 
 MainWidget::~MainWidget()

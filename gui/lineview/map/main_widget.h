@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace Ui { class MainWidget; }
+class LiveMap;
 class QLabel;
 class QPainter;
 class QTranslator;
@@ -38,6 +39,8 @@ public:
     // Writes a picture of the window to file when the first refresh has
     // ended, then closes (documentation, bug reports, the headless demo).
     void screenshotAfterFirstRefresh(const QString& file) { screenshotFile_ = file; }
+    // The rates that follow the fast status between refreshes.
+    LiveMap* liveMap() const { return live_; }
 
 protected:
     bool eventFilter(QObject*, QEvent*) override { return false; }
@@ -74,7 +77,7 @@ private:
     // The device's popup on the map, taken away (a refresh, a window opened from the menu).
     void hideInformationPopup();
     void setMapVisible(bool visible);
-    void setPicture(QLabel* label, const QString& name);
+    void setPicture(QLabel* label, const QString& name, bool greyed = false);
     void paintMap(QPainter& p) const;
     void drawBusyIndicator(QPainter& p) const;
     // A flow waits on a call run off the GUI thread (widgets/off_thread.h):
@@ -101,6 +104,7 @@ private:
     MainPrgrssThread* thread_ = nullptr;
     LocalSocket* socket_ = nullptr;
     QTranslator* translator_ = nullptr;
+    LiveMap* live_ = nullptr;
 
     int timerId_ = -1;
     int delayMs_ = 40;

@@ -8,6 +8,7 @@
 #include "app/device_text.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
+#include "history/link_history_window.h"
 #include "map/device_actions.h"
 #include "map/map_logic.h"
 #include "pipe_client.h"
@@ -39,9 +40,18 @@ void MainWidget::openMenu(int hovered, QPoint globalPos)
         QAction* a = menu.addAction(icon, fixed ? tr(e.text.toLatin1().constData()) : e.text);
         a->setData(static_cast<int>(e.entry));
     }
+    // A remote's link history, a window of its own beside the map.
+    constexpr int kHistoryEntry = -1;
+    if (hovered >= 1 && hovered <= 3)
+        menu.addAction(icon, LinkHistoryWindow::MenuText())->setData(kHistoryEntry);
     QAction* chosen = menu.exec(globalPos);
     if (!chosen)
         return;
+    if (chosen->data().toInt() == kHistoryEntry) {
+        hideInformationPopup();
+        LinkHistoryWindow::Open(g.devices[index].mac, DeviceText(g.devices[index].name), this);
+        return;
+    }
     const auto entry = static_cast<actions::Entry>(chosen->data().toInt());
     const QString text = chosen->text();
     // The entries that open a window of ours take the device's popup away first:

@@ -4,16 +4,18 @@
 
 #include "app/assets.h"
 #include "app/gui_state.h"
+#include "map/live_map.h"
 #include "map/map_logic.h"
 #include "ui_main_widget.h"
 
 #include <QFile>
 #include <QIcon>
 
-void MainWidget::setPicture(QLabel* label, const QString& name)
+void MainWidget::setPicture(QLabel* label, const QString& name, bool greyed)
 {
     // The name is kept beside the picture: what the map shows, without pixels.
     label->setProperty("picture", name);
+    label->setProperty("greyed", greyed);
     if (name.isEmpty()) {
         label->clear();
         return;
@@ -21,6 +23,8 @@ void MainWidget::setPicture(QLabel* label, const QString& name)
     QPixmap pm(AssetPath(name));
     if (pm.isNull())
         label->clear();
+    else if (greyed)
+        label->setPixmap(QIcon(pm).pixmap(pm.size(), QIcon::Disabled));
     else
         label->setPixmap(pm);
 }
@@ -67,7 +71,7 @@ void MainWidget::updateIcons()
                 chosen = name;
                 break;
             }
-        setPicture(icons[slot], chosen);
+        setPicture(icons[slot], chosen, live_ && live_->gone(index));
     }
 }
 
@@ -126,6 +130,12 @@ void MainWidget::fillInformation(int hovered)
                    .arg(backendProblem_.toHtmlEscaped());
     else if (!p.pointingHand && !shortfall_.isEmpty())
         text = shortfall_;
+    else if (!p.pointingHand && live_ && live_->newStationSeen())
+        text = QStringLiteral("<font face=\"Arial\" size=3 color=blue><B>%1</B></font>")
+                   .arg(LiveMap::newStationText().toHtmlEscaped());
+    else if (p.pointingHand && live_ && hovered >= 1 && hovered <= 3 && live_->gone(map::SlotIndex(hovered, g.currentPage)))
+        text += QStringLiteral("<br><font face=\"Arial\" size=3 color=gray><B>%1</B></font>")
+                    .arg(LiveMap::goneText().toHtmlEscaped());
     ui_->InformationText->setText(text);
     ui_->TxRate->setText(p.txRate);
     ui_->RxRate->setText(p.rxRate);

@@ -3,6 +3,7 @@
 #include "map/main_widget.h"
 
 #include "app/gui_state.h"
+#include "map/live_map.h"
 #include "map/map_logic.h"
 #include "ui_main_widget.h"
 #include "widgets/busy_indicator.h"
@@ -100,12 +101,15 @@ void MainWidget::paintMap(QPainter& p) const
     const int h = g.hoveredSlot;
     if (h < 1 || h > 3 || !map::SlotPresent(h, g.currentPage, g.deviceCount))
         return;
-    const DeviceRecord& r = g.devices[map::SlotIndex(h, g.currentPage)];
+    const int index = map::SlotIndex(h, g.currentPage);
+    const DeviceRecord& r = g.devices[index];
+    // A station gone since the refresh keeps its last rates, drawn grey.
+    const bool gone = live_ && live_->gone(index);
     static const QColor kRate[] = {Qt::green, Qt::yellow, Qt::red};
     static const int kTxX[] = {0, 497, 337, 177};
     static const int kRxX[] = {0, 475, 315, 155};
 
-    p.setPen(QPen(kRate[map::RateClass(r.tx_rate, r.chip_class)], 2, Qt::SolidLine));
+    p.setPen(QPen(gone ? QColor(Qt::gray) : kRate[map::RateClass(r.tx_rate, r.chip_class)], 2, Qt::SolidLine));
     const int x = kTxX[h];
     p.drawLine(150, 157, 150, 190);
     p.drawLine(150, 190, x, 190);
@@ -113,7 +117,7 @@ void MainWidget::paintMap(QPainter& p) const
     p.drawLine(x, 230, x - 5, 225);
     p.drawLine(x, 230, x + 5, 225);
 
-    p.setPen(QPen(kRate[map::RateClass(r.rx_rate, r.chip_class)], 2, Qt::SolidLine));
+    p.setPen(QPen(gone ? QColor(Qt::gray) : kRate[map::RateClass(r.rx_rate, r.chip_class)], 2, Qt::SolidLine));
     const int y = kRxX[h];
     p.drawLine(128, 210, 128, 157);
     p.drawLine(128, 157, 123, 162);

@@ -5,6 +5,7 @@
 #include "app/assets.h"
 #include "app/gui_state.h"
 #include "app/password_file.h"
+#include "map/live_map.h"
 #include "map/map_logic.h"
 #include "pipe_client.h"
 #include "ui_main_widget.h"
@@ -69,6 +70,8 @@ void MainWidget::vScanNotify(int step)
     setMapVisible(true);
     updateMap();
     vRecordNewDevices();
+    if (live_)
+        live_->restart();   // the refresh's table is the new truth
     // What the backend cannot see is said where the user looks for their devices.
     backendProblem_ = QString::fromStdString(PipeBackendNetworkAccessProblem());
     noteShortfall();

@@ -1187,4 +1187,196 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>%1 adaptere fundet, færre end de %2 ved sidste opdatering.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>En ny enhed er kommet på netværket. Tryk på Opdater for at vise den.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Denne enhed svarer ikke længere. Dens seneste hastigheder vises.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-forbindelse faldet</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps nu.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-enhed forsvundet</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 svarer ikke længere.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Ny powerline-enhed</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 er kommet på netværket. Tryk på Opdater i Lineview for at vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: læser netværket</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: dårligste forbindelse %1, svarer ikke længere</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ingen powerline-forbindelse</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: dårligste forbindelse %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Forbindelseshistorik - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Forbindelseshistorik</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Seneste time</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Seneste døgn</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Seneste uge</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Seneste år</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksportér CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Slå overvågning til</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Denne enhed</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle enheder</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Hændelse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhed</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Hændelser</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Eksportér det viste tidsrum</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Der er endnu ingen historik for denne forbindelse. Plexard fører en, mens overvågningen er slået til.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Hastighed (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-maks</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-maks</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Fald og fravær</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Overvågningen er slået til. De første målinger vises inden for et minut.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Overvågningen kunne ikke slås til: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Forbindelse faldet</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Forbindelse genoprettet</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Enhed forsvundet</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Enhed tilbage</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Ny enhed</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standardnetværksnøgle</translation>
+    </message>
+</context>
 </TS>

@@ -1187,4 +1187,196 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>%1 Adapter gefunden, weniger als die %2 der letzten Aktualisierung.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Ein neues Gerät ist dem Netzwerk beigetreten. Klicken Sie auf Aktualisieren, um es anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Dieses Gerät antwortet nicht mehr. Seine letzten Raten werden angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-Verbindung eingebrochen</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: jetzt TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-Gerät verschwunden</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Neues Powerline-Gerät</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 ist dem Netzwerk beigetreten. Klicken Sie in Lineview auf Aktualisieren, um es anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: Netzwerk wird gelesen</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: schlechteste Verbindung %1, antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: keine Powerline-Verbindung</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: schlechteste Verbindung %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Verbindungsverlauf - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Verbindungsverlauf</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Letzte Stunde</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Überwachung einschalten</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Dieses Gerät</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle Geräte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Angezeigten Zeitraum exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Für diese Verbindung gibt es noch keinen Verlauf. Plexard zeichnet ihn auf, solange die Überwachung eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Rate (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX Min-Max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX Min-Max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Einbrüche und Ausfälle</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Die Überwachung ist eingeschaltet. Die ersten Messwerte erscheinen innerhalb einer Minute.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Die Überwachung konnte nicht eingeschaltet werden: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Verbindung eingebrochen</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Verbindung erholt</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Gerät verschwunden</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Gerät wieder da</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Neues Gerät</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standard-Netzwerkschlüssel</translation>
+    </message>
+</context>
 </TS>

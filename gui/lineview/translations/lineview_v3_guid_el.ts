@@ -1187,4 +1187,196 @@ cinnected on your network,then click </source>
         <translation>Βρέθηκαν %1 προσαρμογείς, λιγότεροι από τους %2 της τελευταίας ανανέωσης.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Μια νέα συσκευή συνδέθηκε στο δίκτυο. Πατήστε Ανανέωση για να εμφανιστεί.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Αυτή η συσκευή δεν αποκρίνεται πλέον. Εμφανίζονται οι τελευταίοι ρυθμοί της.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Πτώση σύνδεσης powerline</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: τώρα TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Η συσκευή powerline χάθηκε</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>Η συσκευή %1 δεν αποκρίνεται πλέον.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Νέα συσκευή powerline</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>Η συσκευή %1 συνδέθηκε στο δίκτυο. Πατήστε Ανανέωση στο Lineview για να εμφανιστεί.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: ανάγνωση του δικτύου</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: χειρότερη σύνδεση %1, δεν αποκρίνεται πλέον</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: καμία σύνδεση powerline</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: χειρότερη σύνδεση %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Ιστορικό σύνδεσης - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Ιστορικό σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Τελευταία ώρα</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Τελευταία ημέρα</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Τελευταία εβδομάδα</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Τελευταίο έτος</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Εξαγωγή CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Ενεργοποίηση παρακολούθησης</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Αυτή η συσκευή</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Όλες οι συσκευές</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Συσκευή</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Συμβάντα</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Εξαγωγή του εμφανιζόμενου διαστήματος</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Αρχεία CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Δεν υπάρχει ακόμη ιστορικό για αυτή τη σύνδεση. Το Plexard το καταγράφει όσο η παρακολούθηση είναι ενεργή.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Ρυθμός (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX ελάχ.-μέγ.</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX ελάχ.-μέγ.</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Πτώσεις και απουσίες</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Η παρακολούθηση είναι ενεργή. Οι πρώτες μετρήσεις εμφανίζονται μέσα σε ένα λεπτό.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Δεν ήταν δυνατή η ενεργοποίηση της παρακολούθησης: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Πτώση σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Ανάκαμψη σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Η συσκευή χάθηκε</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Η συσκευή επέστρεψε</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Νέα συσκευή</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Προεπιλεγμένο κλειδί δικτύου</translation>
+    </message>
+</context>
 </TS>

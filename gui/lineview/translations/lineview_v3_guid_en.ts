@@ -1187,4 +1187,196 @@ cinnected on your network,then click </translation>
         <translation>%1 adapters found, fewer than the %2 of the last refresh.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>A new device has joined the network. Press Refresh to show it.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>This device no longer answers. Its last rates are shown.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline link dropped</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps now.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline device gone</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 no longer answers.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>New powerline device</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 joined the network. Press Refresh in Lineview to show it.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: reading the network</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: worst link %1, no longer answers</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: no powerline link</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Link history - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Link history</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Last hour</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Last day</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Last week</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Last year</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Turn monitoring on</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>This device</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>All devices</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Export the shown span</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>No history of this link yet. Plexard keeps one while monitoring is on.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Rate (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Drops and absences</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Monitoring is on. The first samples appear within a minute.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Monitoring could not be turned on: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Link dropped</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Link recovered</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Device gone</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Device back</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>New device</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Default network key</translation>
+    </message>
+</context>
 </TS>

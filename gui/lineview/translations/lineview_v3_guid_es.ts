@@ -1187,4 +1187,196 @@ esté conectado a la red y haga clic en </translation>
         <translation>%1 adaptadores encontrados, menos que los %2 de la última actualización.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Un nuevo dispositivo se ha unido a la red. Pulse Actualizar para mostrarlo.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Este dispositivo ya no responde. Se muestran sus últimas velocidades.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Caída del enlace powerline</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: ahora TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Dispositivo powerline desaparecido</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 ya no responde.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nuevo dispositivo powerline</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 se ha unido a la red. Pulse Actualizar en Lineview para mostrarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: leyendo la red</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: peor enlace %1, ya no responde</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ningún enlace powerline</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: peor enlace %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Historial del enlace - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Historial del enlace</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Última hora</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Última semana</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Último año</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Activar la supervisión</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Este dispositivo</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Todos los dispositivos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Exportar el periodo mostrado</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Todavía no hay historial de este enlace. Plexard lo registra mientras la supervisión está activada.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Velocidad (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX mín-máx</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX mín-máx</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Caídas y ausencias</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>La supervisión está activada. Las primeras muestras aparecen en un minuto.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>No se pudo activar la supervisión: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Caída del enlace</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Enlace recuperado</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Dispositivo desaparecido</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Dispositivo de vuelta</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nuevo dispositivo</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Clave de red predeterminada</translation>
+    </message>
+</context>
 </TS>

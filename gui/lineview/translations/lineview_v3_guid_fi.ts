@@ -1187,4 +1187,196 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <translation>%1 sovitinta löytyi, vähemmän kuin edellisen päivityksen %2.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Verkkoon on liittynyt uusi laite. Näytä se painamalla Päivitä.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Tämä laite ei enää vastaa. Sen viimeisimmät nopeudet näytetään.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-yhteys heikkeni</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: nyt TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-laite katosi</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 ei enää vastaa.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Uusi powerline-laite</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 liittyi verkkoon. Näytä se painamalla Lineview'ssa Päivitä.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: luetaan verkkoa</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: heikoin yhteys %1, ei enää vastaa</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ei powerline-yhteyttä</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: heikoin yhteys %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Yhteyden historia - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Yhteyden historia</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Viimeinen tunti</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Viimeinen vuorokausi</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Viimeinen viikko</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Viimeinen vuosi</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Vie CSV-tiedostoon...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Ota valvonta käyttöön</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Tämä laite</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Kaikki laitteet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tapahtuma</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Laite</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Tapahtumat</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Vie näytetty aikaväli</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Tällä yhteydellä ei ole vielä historiaa. Plexard kirjaa sitä, kun valvonta on käytössä.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Nopeus (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-maks</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-maks</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Heikkenemiset ja katkokset</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Tiedostoa %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Valvonta on käytössä. Ensimmäiset mittaukset näkyvät minuutin kuluessa.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Valvontaa ei voitu ottaa käyttöön: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Yhteys heikkeni</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Yhteys palautui</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Laite katosi</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Laite palasi</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Uusi laite</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Verkon oletusavain</translation>
+    </message>
+</context>
 </TS>

@@ -1187,4 +1187,196 @@ connecté à votre réseau, puis cliquez sur </translation>
         <translation>%1 adaptateurs trouvés, moins que les %2 de la dernière actualisation.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Un nouvel appareil a rejoint le réseau. Cliquez sur Actualiser pour l'afficher.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Cet appareil ne répond plus. Ses derniers débits sont affichés.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Chute de la liaison CPL</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1 : maintenant TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Appareil CPL disparu</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 ne répond plus.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nouvel appareil CPL</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 a rejoint le réseau. Cliquez sur Actualiser dans Lineview pour l'afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview : lecture du réseau</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview : pire liaison %1, ne répond plus</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview : aucune liaison CPL</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview : pire liaison %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Historique de la liaison - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Historique de la liaison</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Dernière heure</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Activer la surveillance</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Cet appareil</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Tous les appareils</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Exporter la période affichée</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Aucun historique pour cette liaison pour l'instant. Plexard en tient un tant que la surveillance est activée.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Débit (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Chutes et absences</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1 : TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>La surveillance est activée. Les premières mesures apparaissent dans la minute.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Impossible d'activer la surveillance : %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Chute de liaison</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Liaison rétablie</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Appareil disparu</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Appareil de retour</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nouvel appareil</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Clé réseau par défaut</translation>
+    </message>
+</context>
 </TS>

@@ -1187,4 +1187,196 @@ connesso alla rete, quindi fare clic su </translation>
         <translation>%1 adattatori trovati, meno dei %2 dell'ultimo aggiornamento.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Un nuovo dispositivo si è unito alla rete. Premere Aggiorna per visualizzarlo.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Questo dispositivo non risponde più. Vengono mostrate le ultime velocità.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Calo del collegamento powerline</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: ora TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Dispositivo powerline scomparso</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 non risponde più.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nuovo dispositivo powerline</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 si è unito alla rete. Premere Aggiorna in Lineview per visualizzarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: lettura della rete</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: collegamento peggiore %1, non risponde più</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: nessun collegamento powerline</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: collegamento peggiore %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Cronologia del collegamento - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Cronologia del collegamento</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Ultima ora</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Ultima settimana</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Ultimo anno</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Attiva il monitoraggio</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Questo dispositivo</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Tutti i dispositivi</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Esporta il periodo mostrato</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Nessuna cronologia per questo collegamento finora. Plexard la registra mentre il monitoraggio è attivo.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Velocità (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Cali e assenze</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Il monitoraggio è attivo. I primi campioni compaiono entro un minuto.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Impossibile attivare il monitoraggio: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Calo del collegamento</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Collegamento ripristinato</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Dispositivo scomparso</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Dispositivo tornato</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nuovo dispositivo</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Chiave di rete predefinita</translation>
+    </message>
+</context>
 </TS>

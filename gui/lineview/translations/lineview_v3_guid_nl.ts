@@ -1187,4 +1187,196 @@ met het netwerk is verbonden en klik dan op </translation>
         <translation>%1 adapters gevonden, minder dan de %2 van de vorige vernieuwing.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Er is een nieuw apparaat aan het netwerk toegevoegd. Klik op Vernieuwen om het te tonen.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Dit apparaat antwoordt niet meer. De laatste snelheden worden getoond.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-verbinding gezakt</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: nu TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-apparaat verdwenen</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 antwoordt niet meer.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Nieuw powerline-apparaat</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 is aan het netwerk toegevoegd. Klik in Lineview op Vernieuwen om het te tonen.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: netwerk wordt gelezen</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: slechtste verbinding %1, antwoordt niet meer</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: geen powerline-verbinding</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: slechtste verbinding %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Verbindingsgeschiedenis - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Verbindingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Afgelopen uur</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Afgelopen dag</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Afgelopen week</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Afgelopen jaar</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Bewaking inschakelen</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Dit apparaat</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle apparaten</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Getoonde periode exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Nog geen geschiedenis van deze verbinding. Plexard houdt die bij zolang de bewaking aan staat.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Snelheid (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Dalingen en afwezigheden</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>De bewaking staat aan. De eerste metingen verschijnen binnen een minuut.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>De bewaking kon niet worden ingeschakeld: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Verbinding gezakt</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Verbinding hersteld</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Apparaat verdwenen</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Apparaat terug</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Nieuw apparaat</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standaardnetwerksleutel</translation>
+    </message>
+</context>
 </TS>

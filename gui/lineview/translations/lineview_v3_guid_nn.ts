@@ -1187,4 +1187,196 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Fant %1 adaptere, færre enn de %2 ved forrige oppdatering.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>Ei ny eining har kome med i nettverket. Trykk på Oppdater for å vise henne.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Denne eininga svarar ikkje lenger. Dei siste hastigheitene hennar blir viste.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-sambandet fall</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: no TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-eining borte</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 svarar ikkje lenger.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Ny powerline-eining</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 har kome med i nettverket. Trykk på Oppdater i Lineview for å vise henne.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: les nettverket</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: dårlegaste samband %1, svarar ikkje lenger</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ikkje noko powerline-samband</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: dårlegaste samband %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Sambandshistorikk - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Sambandshistorikk</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Siste time</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Siste døger</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Siste veke</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Siste år</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksporter CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Slå på overvaking</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Denne eininga</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alle einingar</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Hending</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Eining</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Hendingar</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Eksporter tidsrommet som blir vist</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Dette sambandet har ingen historikk enno. Plexard fører ein medan overvakinga er på.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Hastigheit (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-maks</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-maks</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Fall og fråvær</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikkje skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Overvakinga er på. Dei første målingane kjem innan eitt minutt.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Overvakinga kunne ikkje slåast på: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Sambandet fall</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Sambandet kom seg</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Eininga borte</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Eininga tilbake</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Ny eining</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standard nettverksnøkkel</translation>
+    </message>
+</context>
 </TS>

@@ -1187,4 +1187,196 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>%1 adaptrar hittades, färre än de %2 vid senaste uppdateringen.</translation>
     </message>
 </context>
+<context>
+    <name>LiveMap</name>
+    <message>
+        <source>A new device has joined the network. Press Refresh to show it.</source>
+        <translation>En ny enhet har anslutit till nätverket. Tryck på Uppdatera för att visa den.</translation>
+    </message>
+    <message>
+        <source>This device no longer answers. Its last rates are shown.</source>
+        <translation>Den här enheten svarar inte längre. Dess senaste hastigheter visas.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAlerts</name>
+    <message>
+        <source>Powerline link dropped</source>
+        <translation>Powerline-länken föll</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps now.</source>
+        <translation>%1: nu TX %2 Mbps, RX %3 Mbps.</translation>
+    </message>
+    <message>
+        <source>Powerline device gone</source>
+        <translation>Powerline-enhet försvunnen</translation>
+    </message>
+    <message>
+        <source>%1 no longer answers.</source>
+        <translation>%1 svarar inte längre.</translation>
+    </message>
+    <message>
+        <source>New powerline device</source>
+        <translation>Ny powerline-enhet</translation>
+    </message>
+    <message>
+        <source>%1 joined the network. Press Refresh in Lineview to show it.</source>
+        <translation>%1 har anslutit till nätverket. Tryck på Uppdatera i Lineview för att visa den.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTray</name>
+    <message>
+        <source>Lineview: reading the network</source>
+        <translation>Lineview: läser nätverket</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, no longer answers</source>
+        <translation>Lineview: sämsta länk %1, svarar inte längre</translation>
+    </message>
+    <message>
+        <source>Lineview: no powerline link</source>
+        <translation>Lineview: ingen powerline-länk</translation>
+    </message>
+    <message>
+        <source>Lineview: worst link %1, TX %2 Mbps, RX %3 Mbps</source>
+        <translation>Lineview: sämsta länk %1, TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHistoryWindow</name>
+    <message>
+        <source>Link history - %1</source>
+        <translation>Länkhistorik - %1</translation>
+    </message>
+    <message>
+        <source>Link history</source>
+        <translation>Länkhistorik</translation>
+    </message>
+    <message>
+        <source>Last hour</source>
+        <translation>Senaste timmen</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Senaste dygnet</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Senaste veckan</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Senaste året</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportera CSV...</translation>
+    </message>
+    <message>
+        <source>Turn monitoring on</source>
+        <translation>Slå på övervakning</translation>
+    </message>
+    <message>
+        <source>This device</source>
+        <translation>Den här enheten</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Alla enheter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Händelse</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Händelser</translation>
+    </message>
+    <message>
+        <source>Export the shown span</source>
+        <translation>Exportera den visade perioden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>No history of this link yet. Plexard keeps one while monitoring is on.</source>
+        <translation>Ingen historik för den här länken ännu. Plexard för en medan övervakningen är på.</translation>
+    </message>
+    <message>
+        <source>Rate (Mbps)</source>
+        <translation>Hastighet (Mbps)</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX min-max</source>
+        <translation>TX min-max</translation>
+    </message>
+    <message>
+        <source>RX min-max</source>
+        <translation>RX min-max</translation>
+    </message>
+    <message>
+        <source>Drops and absences</source>
+        <translation>Fall och frånvaro</translation>
+    </message>
+    <message>
+        <source>%1: TX %2 Mbps, RX %3 Mbps</source>
+        <translation>%1: TX %2 Mbps, RX %3 Mbps</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>Monitoring is on. The first samples appear within a minute.</source>
+        <translation>Övervakningen är på. De första mätningarna visas inom en minut.</translation>
+    </message>
+    <message>
+        <source>Monitoring could not be turned on: %1</source>
+        <translation>Övervakningen kunde inte slås på: %1</translation>
+    </message>
+    <message>
+        <source>Link dropped</source>
+        <translation>Länken föll</translation>
+    </message>
+    <message>
+        <source>Link recovered</source>
+        <translation>Länken återhämtad</translation>
+    </message>
+    <message>
+        <source>Device gone</source>
+        <translation>Enhet försvunnen</translation>
+    </message>
+    <message>
+        <source>Device back</source>
+        <translation>Enhet tillbaka</translation>
+    </message>
+    <message>
+        <source>New device</source>
+        <translation>Ny enhet</translation>
+    </message>
+    <message>
+        <source>Default network key</source>
+        <translation>Standardnätverksnyckel</translation>
+    </message>
+</context>
 </TS>

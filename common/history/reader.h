@@ -1,9 +1,9 @@
-// Read-only access to the history database for plexctl (and later the GUI):
+// Read-only access to the history database for plexctl and Lineview:
 // the events, a station's rates, the stations known. Opens the file read-only
 // and never changes it, so it may run beside the Plexard that writes.
 #pragma once
 
-#include "backend/monitor/events.h"
+#include "common/history/event.h"
 
 #include <cstdint>
 #include <optional>

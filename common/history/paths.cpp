@@ -1,4 +1,4 @@
-#include "backend/monitor/paths.h"
+#include "common/history/paths.h"
 
 #include <cerrno>
 #include <cstdio>

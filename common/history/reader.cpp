@@ -1,7 +1,6 @@
-#include "backend/monitor/reader.h"
+#include "common/history/reader.h"
 
-#include "backend/monitor/sqlite_util.h"
-#include "backend/monitor/store.h"
+#include "common/history/sqlite_util.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
