@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -79,8 +80,14 @@ private:
                     if (auto* d = qobject_cast<PWDWidget*>(w); d && d->isVisible())
                         cellAfterWrong << d->findChild<QTableWidget*>("PWDTable")->item(row(d), 2)->text();
             QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->buttons().first();
-            if (box->text().contains("did not take the new key"))
+            if (box->text().contains("did not take the new key")) {
                 ok = box->findChild<QPushButton*>(onStranded);
+                // Run under a real X server, the screen with the question can be kept to look at.
+                if (const QString dir = qEnvironmentVariable("LINEVIEW_SHOT_DIR"); !dir.isEmpty()) {
+                    QTest::qWait(300);
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/key_move_question.png");
+                }
+            }
             QTimer::singleShot(0, ok, &QAbstractButton::click);
             return;
         }
@@ -307,6 +314,8 @@ TEST_F(KeyMoveWorld, AWrongPasswordIsMarkedAndTheLocalAdapterWaitsUntilItIsRetyp
     const int wrong = RowOf(w, kRemotes[2]);
     ASSERT_GE(wrong, 0);
     EXPECT_EQ(Cell(w, wrong, 3), "Did not take the key (device password?)");
+    if (const QString dir = qEnvironmentVariable("LINEVIEW_SHOT_DIR"); !dir.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/key_move_marked.png");
     EXPECT_EQ(SimNmk(kRemotes[0]).toHex(), Nmk("NewKey4567").toHex());
     EXPECT_EQ(SimNmk(kRemotes[1]).toHex(), Nmk("NewKey4567").toHex());
     EXPECT_EQ(SimNmk(kRemotes[2]).toHex(), Nmk("OldKey123").toHex());
