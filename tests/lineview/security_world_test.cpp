@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -59,6 +60,8 @@ public:
     }
 
     QStringList messages;
+    // The answer to the question naming the remotes that did not move.
+    const char* onStranded = "RetypeBtn";
     QStringList cellAfterWrong;   // the password cell when "incorrect" was shown
     int passwordDialogs = 0;
 
@@ -77,6 +80,14 @@ private:
                     if (auto* d = qobject_cast<PWDWidget*>(w); d && d->isVisible())
                         cellAfterWrong << d->findChild<QTableWidget*>("PWDTable")->item(row(d), 2)->text();
             QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->buttons().first();
+            if (box->text().contains("did not take the new key")) {
+                ok = box->findChild<QPushButton*>(onStranded);
+                // Run under a real X server, the screen with the question can be kept to look at.
+                if (const QString dir = qEnvironmentVariable("LINEVIEW_SHOT_DIR"); !dir.isEmpty()) {
+                    QTest::qWait(300);
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/key_move_question.png");
+                }
+            }
             QTimer::singleShot(0, ok, &QAbstractButton::click);
             return;
         }
@@ -231,6 +242,123 @@ TEST_F(SecurityWorld, BackToTheDefaultKeyWithStoredPasswords)
     CloseAndRefresh(w);
     EXPECT_EQ(Gui().deviceCount, 2);
     EXPECT_EQ(Picture("MainSecLable"), "res/security-pub-M.png");
+}
+
+// Three remotes with stored device passwords; the third's is wrong.
+std::string FourAdapters()
+{
+    std::string s = "[network]\nseed = 5\n"
+                    "[device office]\nrole = local\nmac = 00:B0:52:50:00:01\n"
+                    "version = INT7400-MAC-5-2-5203-00-2218-20120525-FINAL-B\nmodel = ORBANEX KLB6100-B-20\n"
+                    "name = Office\ndevice-password = KAXB-QTWE-LMNO-PRSV\nnetwork-password = OldKey123\n";
+    const char* const passwords[] = {"ERTY-UIOP-ASDF-GHJK", "QWER-TYUI-OPAS-DFGH", "ZXCV-BNMA-SDFG-HJKL"};
+    for (int i = 0; i < 3; ++i)
+        s += "[device r" + std::to_string(i) + "]\nmac = 00:B0:52:50:00:0" + std::to_string(i + 2) +
+             "\nversion = INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B\nmodel = ORBANEX KLB4100-A-10\n"
+             "name = Room" + std::to_string(i) + "\ndevice-password = " + passwords[i] +
+             "\ntx = 151\nrx = 120\nnetwork-password = OldKey123\n";
+    return s;
+}
+
+const char* const kRemotes[] = {"00:B0:52:50:00:02", "00:B0:52:50:00:03", "00:B0:52:50:00:04"};
+
+class KeyMoveWorld : public SecurityWorld {
+protected:
+    // In the world (RUN_IN_WORLD(FourAdapters()) comes first in the test).
+    void StartWithStored()
+    {
+        ASSERT_TRUE(QDir(data_.path()).mkpath("res"));
+        QFile f(data_.filePath("res/PASSWORD.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("00:B0:52:50:00:02 00:B0:52:50:00:02 ERTY-UIOP-ASDF-GHJK FALSE\n"
+                "00:B0:52:50:00:03 00:B0:52:50:00:03 QWER-TYUI-OPAS-DFGH FALSE\n"
+                "00:B0:52:50:00:04 00:B0:52:50:00:04 ZXCV-BNMA-SDFG-HJKQ FALSE\n");   // mistyped
+        f.close();
+        StartHere();
+        ASSERT_EQ(Gui().deviceCount, 4);
+    }
+
+    // The wizard's applying, up to its question or its end.
+    void ApplyUntilAsked(SecurityWidget& w)
+    {
+        w.findChild<QPushButton*>("SecAddSecDevicesBtn")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.findChild<QPushButton*>("SecAddSecDevicesBtn")->isEnabled(); },
+                                    60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshing() && Gui().busy == 0; }, 60000));
+        QTest::qWait(20);
+    }
+
+    int RowOf(SecurityWidget& w, const char* mac)
+    {
+        for (int r = 0; r < Gui().deviceCount; ++r)
+            if (Cell(w, r, 2) == mac)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(KeyMoveWorld, AWrongPasswordIsMarkedAndTheLocalAdapterWaitsUntilItIsRetyped)
+{
+    RUN_IN_WORLD(FourAdapters());
+    StartWithStored();
+    SecurityWidget w(window_.get());
+    w.show();
+    w.findChild<QLineEdit*>("SecNMKLineEdit")->setText("NewKey4567");
+    Operator user({});
+    ApplyUntilAsked(w);
+    ASSERT_EQ(user.messages.size(), 2) << user.messages.join(" / ").toStdString();
+    EXPECT_TRUE(user.messages[1].contains("Room2 00:B0:52:50:00:04")) << user.messages[1].toStdString();
+
+    // The two right passwords moved their remotes; the wrong one is marked,
+    // its remote and the local adapter hold the old key.
+    const int wrong = RowOf(w, kRemotes[2]);
+    ASSERT_GE(wrong, 0);
+    EXPECT_EQ(Cell(w, wrong, 3), "Did not take the key (device password?)");
+    if (const QString dir = qEnvironmentVariable("LINEVIEW_SHOT_DIR"); !dir.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/key_move_marked.png");
+    EXPECT_EQ(SimNmk(kRemotes[0]).toHex(), Nmk("NewKey4567").toHex());
+    EXPECT_EQ(SimNmk(kRemotes[1]).toHex(), Nmk("NewKey4567").toHex());
+    EXPECT_EQ(SimNmk(kRemotes[2]).toHex(), Nmk("OldKey123").toHex());
+    EXPECT_EQ(SimNmk(kOffice).toHex(), Nmk("OldKey123").toHex());
+    QByteArray stored;
+    iGetParaFromPWDtxt(kRemotes[0], &stored);
+    EXPECT_EQ(stored, "ERTY-UIOP-ASDF-GHJK");
+
+    // Typed anew in the wizard's own table, as a user types it.
+    auto* table = w.findChild<QTableWidget*>("SecTable");
+    table->editItem(table->item(wrong, 3));
+    auto* editor = table->findChild<PWDLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "zxcvbnmasdfghjkl");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);   // the view commits the editor's text queued
+    EXPECT_EQ(Cell(w, wrong, 3), "●●●●-●●●●-●●●●-●●●●");
+    ApplyUntilAsked(w);
+    ASSERT_EQ(user.messages.size(), 4) << user.messages.join(" / ").toStdString();
+    EXPECT_EQ(user.messages[3], "Encryption Key was changed successfully.");
+    for (const char* mac : {kOffice, kRemotes[0], kRemotes[1], kRemotes[2]})
+        EXPECT_EQ(SimNmk(mac).toHex(), Nmk("NewKey4567").toHex()) << mac;
+    // Only the password that worked is kept.
+    iGetParaFromPWDtxt(kRemotes[2], &stored);
+    EXPECT_EQ(stored, "ZXCV-BNMA-SDFG-HJKL");
+    EXPECT_EQ(Gui().deviceCount, 4);   // the closing refresh sees every adapter
+}
+
+TEST_F(KeyMoveWorld, CancelBringsTheMovedRemotesBack)
+{
+    RUN_IN_WORLD(FourAdapters());
+    StartWithStored();
+    SecurityWidget w(window_.get());
+    w.show();
+    w.findChild<QLineEdit*>("SecNMKLineEdit")->setText("NewKey4567");
+    Operator user({});
+    user.onStranded = "BringBackBtn";
+    ApplyUntilAsked(w);
+    ASSERT_GE(user.messages.size(), 2) << user.messages.join(" / ").toStdString();
+    EXPECT_TRUE(user.messages[1].contains("did not take the new key"));
+    for (const char* mac : {kOffice, kRemotes[0], kRemotes[1], kRemotes[2]})
+        EXPECT_EQ(SimNmk(mac).toHex(), Nmk("OldKey123").toHex()) << mac;
+    EXPECT_EQ(Gui().deviceCount, 4);
 }
 
 }  // namespace

@@ -180,70 +180,99 @@ void PWDWidget::failRow(int row)
     setButtonsEnabled(true);
 }
 
-// Re-installs the network's current key with the typed password. A device
-// given a key sealed with a wrong password confirms all the same, so this
-// proves the password only as far as the backend can; the key pass below
-// reads the network back and reports a device that did not follow.
-bool PWDWidget::verify(int row)
-{
-    const QString text = ui_->PWDTable->item(row, 2)->text();
-    if (!text.contains(QLatin1Char('-')))
-        return false;
-    if (text == QLatin1String(kLocalPassword))
-        return true;
-    const GuiState& g = Gui();
-    const DeviceRecord& r = g.devices[devices_[row]];
-    if (r.location == 0)
-        return true;
-    if (!CompletePassword(text))
-        return false;
-    QByteArray password = text.toLatin1();
-    const uint8_t* networkKey = g.devices[0].nmk;
-    const bool ok = bPipeSetDeviceKey(r.mac, password.constData(), networkKey);
-    if (ok) {
-        iSetParaFromPWDtxt(MacTextOf(r), password);
-        WaitAfterKey(r);
-    }
-    WipeSecret(password);
-    return ok;
-}
-
+// Moves the remotes one by one with the typed passwords (each watched until it
+// left the network), then the local adapter last: only when every remote moved,
+// or the person chose to leave the rest behind. A password not taken is asked
+// again; Cancel brings the remotes that moved back.
 void PWDWidget::vHandlePWDProcess()
 {
     setButtonsEnabled(false);
     repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const GuiState& g = Gui();
     for (int row = 0; row < devices_.size(); ++row) {
-        if (!verify(row)) {
-            QApplication::restoreOverrideCursor();
+        const QString text = ui_->PWDTable->item(row, 2)->text();
+        if (g.devices[devices_[row]].location != 0 && !moved_.contains(row) && !CompletePassword(text)) {
             failRow(row);
             return;
         }
     }
 
-    const GuiState& g = Gui();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray network = networkPassword_.toLatin1();
-    bool allOk = true, wireless = false, usb = false;
-    QList<QByteArray> macs;
+    QList<int> failed;
+    int localRow = -1;
     for (int row = 0; row < devices_.size(); ++row) {
         const DeviceRecord& r = g.devices[devices_[row]];
-        QByteArray device = ui_->PWDTable->item(row, 2)->text().toLatin1();
-        if (bPipeSetNetworkKey(r.location != 0, r.mac, network.constData(), device.constData()))
-            WaitAfterKey(r);
+        if (r.location == 0) {
+            localRow = row;
+            continue;
+        }
+        if (moved_.contains(row))
+            continue;
+        QByteArray password = ui_->PWDTable->item(row, 2)->text().toLatin1();
+        if (MoveRemoteKey(this, r, password, network) == KEY_MOVE_MOVED) {
+            moved_.append(row);
+            movedPasswords_.append(password);
+            iSetParaFromPWDtxt(MacTextOf(r), password);   // proven: it took the key
+        } else {
+            failed.append(row);
+            WipeSecret(password);
+        }
+    }
+    if (!failed.isEmpty()) {
+        QString names;
+        for (int row : failed) {
+            const DeviceRecord& r = g.devices[devices_[row]];
+            names += ui_->PWDTable->item(row, 0)->text() + QLatin1Char(' ') + QString::fromLatin1(MacTextOf(r)) +
+                     QLatin1Char('\n');
+        }
+        QApplication::restoreOverrideCursor();
+        const auto answer = AskAboutRemotesLeft(this, names);
+        if (answer == QMessageBox::Retry) {
+            WipeSecret(network);
+            failRow(failed.first());
+            for (int row : failed) {
+                const QSignalBlocker block(ui_->PWDTable);
+                ui_->PWDTable->item(row, 2)->setText(unknownCellText());
+            }
+            return;
+        }
+        if (answer != QMessageBox::Yes) {
+            WipeSecret(network);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            bringMovedBack();
+            QApplication::restoreOverrideCursor();
+            setButtonsEnabled(true);
+            emit vPWDSUCESSandClose();
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    bool allOk = failed.isEmpty(), wireless = false, usb = false;
+    QList<QByteArray> macs;
+    for (int row : moved_)
+        macs.append(MacTextOf(g.devices[devices_[row]]));
+    if (localRow >= 0) {
+        const DeviceRecord& local = g.devices[devices_[localRow]];
+        if (bPipeSetNetworkKey(false, local.mac, network.constData(), kLocalPassword))
+            WaitAfterKey(local);
         else
             allOk = false;
-        WipeSecret(device);
-        macs.append(MacTextOf(r));
+        macs.append(MacTextOf(local));
+    }
+    for (int row = 0; row < devices_.size(); ++row) {
+        const DeviceRecord& r = g.devices[devices_[row]];
         wireless = wireless || ModelStartsWith(r, "KLBW") || ModelStartsWith(r, "KWX6100");
         usb = usb || ModelStartsWith(r, "KLU");
     }
+    forgetMoves();
     WipeSecret(network);
     if (wireless)
         ShowWaitingWindow(this, 45000);
     else if (usb)
         ShowWaitingWindow(this, 25000);
-    // The devices confirm a key even when it did not reach its target: only
-    // the network read back tells whether every one of them followed.
+    // The closing scan confirms: every adapter that moved is back in sight.
     bool scanned = false;
     if (!MissingFromNetwork(macs, &scanned).isEmpty() || !scanned)
         allOk = false;
@@ -259,6 +288,25 @@ void PWDWidget::vHandlePWDProcess()
     emit vPWDSUCESSandClose();
 }
 
+void PWDWidget::forgetMoves()
+{
+    moved_.clear();
+    for (QByteArray& p : movedPasswords_)
+        WipeSecret(p);
+    movedPasswords_.clear();
+}
+
+// The remotes that moved come back to the key the local adapter still holds.
+void PWDWidget::bringMovedBack()
+{
+    QList<int> devices;
+    for (int row : moved_)
+        devices.append(devices_[row]);
+    const QList<int> stranded = MoveRemotesBack(this, devices, movedPasswords_);
+    forgetMoves();
+    ReportNotBroughtBack(this, stranded);
+}
+
 void PWDWidget::wipeSecrets()
 {
     WipeSecret(networkPassword_);
@@ -272,6 +320,12 @@ void PWDWidget::wipeSecrets()
 
 void PWDWidget::done(int result)
 {
+    if (!moved_.isEmpty()) {
+        // Closed with remotes moved and the local adapter not: they come back.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bringMovedBack();
+        QApplication::restoreOverrideCursor();
+    }
     wipeSecrets();
     QVimboBaseWidget::done(result);
 }

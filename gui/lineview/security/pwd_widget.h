@@ -58,8 +58,9 @@ protected:
     void done(int result) override;
 
 private:
-    bool verify(int row);
     void failRow(int row);
+    void forgetMoves();
+    void bringMovedBack();
     void setButtonsEnabled(bool enabled);
     void wipeSecrets();
 
@@ -67,4 +68,8 @@ private:
     QList<int> devices_;
     QString networkPassword_;
     bool succeeded_ = false;
+    // Rows whose remote already holds the new key, and the passwords that
+    // moved them (a cancel brings them back with these).
+    QList<int> moved_;
+    QList<QByteArray> movedPasswords_;
 };

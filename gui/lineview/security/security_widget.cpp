@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -47,6 +48,20 @@ bool KeyAcceptable(const QString& key)
     return true;
 }
 
+bool CompletePassword(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Z]{4}-){3}[A-Z]{4}$"));
+    return re.match(text).hasMatch();
+}
+
+QString Masked(const QByteArray& password)
+{
+    QString masked;
+    for (char c : password)
+        masked += c == '-' ? QChar(u'-') : QChar(0x25CF);
+    return masked;
+}
+
 }  // namespace
 
 SecurityWidget::SecurityWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(std::make_unique<Ui::SecurityWidget>())
@@ -66,7 +81,11 @@ SecurityWidget::SecurityWidget(QWidget* parent) : QVimboBaseWidget(parent), ui_(
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(20);
     t->setAlternatingRowColors(true);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A remote's password cell takes a password typed anew (a stored one
+    // may be the wrong one).
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    t->setItemDelegateForColumn(3, new PWDEditorDelegate(t));
+    connect(t, &QTableWidget::itemChanged, this, &SecurityWidget::passwordEdited);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setColumnWidth(0, 150);
     t->setColumnWidth(1, 100);
@@ -97,6 +116,9 @@ SecurityWidget::~SecurityWidget()
 {
     thread_->wait();
     ui_->SecNMKLineEdit->clear();
+    WipeSecret(pendingKey_);
+    for (QByteArray& p : movedPasswords_)
+        WipeSecret(p);
 }
 
 bool SecurityWidget::refreshing() const { return thread_->isRunning() && Gui().busy; }
@@ -105,6 +127,7 @@ void SecurityWidget::fillTable()
 {
     const GuiState& g = Gui();
     QTableWidget* t = ui_->SecTable;
+    const QSignalBlocker block(t);
     for (QAbstractButton* b : boxes_->buttons())
         boxes_->removeButton(b);
     t->clearContents();
@@ -135,17 +158,18 @@ void SecurityWidget::fillTable()
         auto* cell = new QTableWidgetItem();
         if (r.location == 0) {
             cell->setText(QStringLiteral("xxxx-xxxx-xxxx-xxxx"));
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
         } else {
             QByteArray stored;
             if (iGetParaFromPWDtxt(MacTextOf(r), &stored) && stored.contains('-')) {
                 cell->setData(kPasswordRole, QString::fromLatin1(stored));
-                QString masked;
-                for (char c : stored)
-                    masked += c == '-' ? QChar(u'-') : QChar(0x25CF);
-                cell->setText(masked);
+                cell->setText(Masked(stored));
             }
             WipeSecret(stored);
         }
+        for (int c = 1; c < 3; ++c)
+            t->item(i, c)->setFlags(t->item(i, c)->flags() & ~Qt::ItemIsEditable);
+        t->item(i, 0)->setFlags(t->item(i, 0)->flags() & ~Qt::ItemIsEditable);
         t->setItem(i, 3, cell);
     }
 }
@@ -163,6 +187,51 @@ void SecurityWidget::setControlsEnabled(bool enabled)
                        static_cast<QWidget*>(ui_->radioButton), static_cast<QWidget*>(ui_->radioButton_2)})
         w->setEnabled(enabled);
     ui_->SecNMKLineEdit->setEnabled(enabled && ui_->radioButton->isChecked());
+    // While a change is under way its key stays, and the table stays as the
+    // moves left it (a refresh would drop the remotes that moved).
+    if (!pendingKey_.isEmpty()) {
+        for (QWidget* w : {static_cast<QWidget*>(ui_->SecRefreshBtn), static_cast<QWidget*>(ui_->radioButton),
+                           static_cast<QWidget*>(ui_->radioButton_2), static_cast<QWidget*>(ui_->SecNMKLineEdit)})
+            w->setEnabled(false);
+        for (QAbstractButton* b : boxes_->buttons())
+            b->setEnabled(false);
+    } else {
+        for (QAbstractButton* b : boxes_->buttons())
+            b->setEnabled(true);
+    }
+}
+
+// A password typed into a remote's cell replaces the one it had; shown masked.
+void SecurityWidget::passwordEdited(QTableWidgetItem* item)
+{
+    if (!item || item->column() != 3 || item->row() >= Gui().deviceCount || Gui().devices[item->row()].location == 0)
+        return;
+    const QSignalBlocker block(ui_->SecTable);
+    const QString typed = item->text();
+    if (CompletePassword(typed)) {
+        item->setData(kPasswordRole, typed);
+        item->setText(Masked(typed.toLatin1()));
+        item->setToolTip(QString());
+        item->setForeground(QBrush());
+    } else {
+        // Not a whole password: the cell shows what it held.
+        const QByteArray kept = item->data(kPasswordRole).toString().toLatin1();
+        item->setText(kept.isEmpty() ? QString() : Masked(kept));
+    }
+}
+
+// A remote that did not move keeps its row, marked with why; the password
+// that failed is forgotten.
+void SecurityWidget::markRow(int row, uint32_t outcome)
+{
+    QTableWidgetItem* cell = ui_->SecTable->item(row, 3);
+    const QSignalBlocker block(ui_->SecTable);
+    const QString text = outcome == KEY_MOVE_NOT_TAKEN ? tr("Did not take the key (device password?)")
+                                                       : tr("Not moved (no answer)");
+    cell->setData(kPasswordRole, QVariant());
+    cell->setText(text);
+    cell->setToolTip(text);
+    cell->setForeground(QBrush(Qt::red));
 }
 
 // ---------------------------------------------------------------------------
@@ -263,8 +332,10 @@ void SecurityWidget::vSecNmkProcess()
         PWDWidget dialog(chosen, QString::fromLatin1(key), this);
         dialog.exec();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        applyAllKnown(key);
+    } else if (!applyAllKnown(key)) {
+        WipeSecret(key);
+        QApplication::restoreOverrideCursor();
+        return;   // waits for retyped passwords
     }
     WipeSecret(key);
     QApplication::restoreOverrideCursor();
@@ -286,27 +357,77 @@ void SecurityWidget::applyLocalOnly(const QByteArray& key)
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void SecurityWidget::applyAllKnown(const QByteArray& key)
+// The remotes move one by one, each watched until it left; the local adapter
+// moves last, and only when every chosen remote moved or the person chose to
+// leave the rest behind. Returns false while the change waits for retyped
+// passwords (nothing is refreshed then).
+bool SecurityWidget::applyAllKnown(const QByteArray& key)
 {
     const GuiState& g = Gui();
-    bool allOk = true;
-    QList<QByteArray> macs;
+    pendingKey_ = key;
+    QList<int> failed;
+    bool localChosen = false;
     for (int i = 0; i < g.deviceCount; ++i) {
         if (!selected_[static_cast<size_t>(i)])
             continue;
         const DeviceRecord& r = g.devices[i];
-        QByteArray device = r.location == 0 ? QByteArray(kLocalPassword)
-                                            : ui_->SecTable->item(i, 3)->data(kPasswordRole).toString().toLatin1();
-        if (bPipeSetNetworkKey(r.location != 0, r.mac, key.constData(), device.constData()))
-            WaitAfterKey(r);
+        if (r.location == 0) {
+            localChosen = true;
+            continue;
+        }
+        if (moved_.contains(i))
+            continue;
+        QByteArray device = ui_->SecTable->item(i, 3)->data(kPasswordRole).toString().toLatin1();
+        const uint32_t outcome = MoveRemoteKey(this, r, device, key);
+        if (outcome == KEY_MOVE_MOVED) {
+            moved_.append(i);
+            movedPasswords_.append(device);
+            iSetParaFromPWDtxt(MacTextOf(r), device);   // proven: it took the key
+        } else {
+            failed.append(i);
+            markRow(i, outcome);
+            WipeSecret(device);
+        }
+    }
+    if (!failed.isEmpty()) {
+        QString names;
+        for (int i : failed) {
+            const QString name = NameOf(g.devices[i]);
+            names += (name.isEmpty() ? TableText(QT_TRANSLATE_NOOP("securityWidget", "un-named")) : name) +
+                     QLatin1Char(' ') + QString::fromLatin1(MacTextOf(g.devices[i])) + QLatin1Char('\n');
+        }
+        QApplication::restoreOverrideCursor();
+        const auto answer = AskAboutRemotesLeft(this, names);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (answer == QMessageBox::Retry) {
+            setControlsEnabled(true);
+            return false;
+        }
+        if (answer != QMessageBox::Yes) {
+            bringMovedBack();
+            return true;
+        }
+    }
+
+    bool allOk = failed.isEmpty();
+    QList<QByteArray> macs;
+    for (int i : moved_)
+        macs.append(MacTextOf(g.devices[i]));
+    if (localChosen) {
+        const DeviceRecord& local = g.devices[0];
+        if (bPipeSetNetworkKey(false, local.mac, key.constData(), kLocalPassword))
+            WaitAfterKey(local);
         else
             allOk = false;
-        WipeSecret(device);
-        macs.append(MacTextOf(r));
+        macs.append(MacTextOf(local));
     }
+    moved_.clear();
+    for (QByteArray& p : movedPasswords_)
+        WipeSecret(p);
+    movedPasswords_.clear();
+    WipeSecret(pendingKey_);
     ShowWaitingWindow(this, 45000);
-    // A device given a key sealed with a wrong stored password confirms all
-    // the same; only the network read back shows whether it followed.
+    // The closing scan confirms: every adapter that moved is back in sight.
     bool scanned = false;
     if (!MissingFromNetwork(macs, &scanned).isEmpty() || !scanned)
         allOk = false;
@@ -315,6 +436,21 @@ void SecurityWidget::applyAllKnown(const QByteArray& key)
                              allOk ? tr("Encryption Key was changed successfully.")
                                    : tr("Changing Encryption Key failed in one or more device(s) due to invalid password."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    return true;
+}
+
+// Cancel: the remotes that moved come back to the key the local adapter still
+// holds, so the network is never split. False when one did not come back.
+bool SecurityWidget::bringMovedBack()
+{
+    const QList<int> stranded = MoveRemotesBack(this, moved_, movedPasswords_);
+    moved_.clear();
+    for (QByteArray& p : movedPasswords_)
+        WipeSecret(p);
+    movedPasswords_.clear();
+    WipeSecret(pendingKey_);
+    ReportNotBroughtBack(this, stranded);
+    return stranded.isEmpty();
 }
 
 void SecurityWidget::finishApply()
@@ -395,6 +531,13 @@ void SecurityWidget::done(int result)
 {
     if (refreshing())
         return;   // the worker still writes the shared table
+    if (!pendingKey_.isEmpty()) {
+        // Closed with a change under way: it is cancelled.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bringMovedBack();
+        QApplication::restoreOverrideCursor();
+        changed_ = true;
+    }
     ui_->SecNMKLineEdit->clear();
     QVimboBaseWidget::done(result);
     if (changed_)

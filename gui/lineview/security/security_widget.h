@@ -16,6 +16,7 @@
 namespace Ui { class SecurityWidget; }
 class MainPrgrssThread;
 class QButtonGroup;
+class QTableWidgetItem;
 
 class SecurityWidget : public QVimboBaseWidget {
     Q_OBJECT
@@ -51,7 +52,10 @@ private:
     void setControlsEnabled(bool enabled);
     void finishApply();
     void applyLocalOnly(const QByteArray& key);
-    void applyAllKnown(const QByteArray& key);
+    bool applyAllKnown(const QByteArray& key);
+    void markRow(int row, uint32_t outcome);
+    void passwordEdited(QTableWidgetItem* item);
+    bool bringMovedBack();
 
     std::unique_ptr<Ui::SecurityWidget> ui_;
     MainPrgrssThread* thread_ = nullptr;
@@ -60,4 +64,10 @@ private:
     int timerId_ = -1;
     int angle_ = 0;
     bool changed_ = false;   // the parent's map is out of date
+    // A key change under way: the remotes already on pendingKey_ (by device
+    // index) and the device passwords that moved them, so that a cancel can
+    // bring them back. The local adapter moves only when it ends.
+    QByteArray pendingKey_;
+    QList<int> moved_;
+    QList<QByteArray> movedPasswords_;
 };

@@ -1379,4 +1379,41 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>Standardnetværksnøgle</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Tog ikke nøglen (enhedsadgangskode?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Ikke flyttet (intet svar)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Disse adaptere tog ikke den nye nøgle:
+%1
+Vil du indtaste deres enhedsadgangskoder igen og prøve igen, lade dem blive på den gamle nøgle eller flytte de adaptere, der er flyttet, tilbage til den nuværende nøgle?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Indtast igen</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Lad dem blive</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Disse adaptere kunne ikke flyttes tilbage til den nuværende nøgle:
+%1</translation>
+    </message>
+</context>
 </TS>

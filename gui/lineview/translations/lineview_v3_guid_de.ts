@@ -1379,4 +1379,41 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>Standard-Netzwerkschlüssel</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Hat den Schlüssel nicht übernommen (Geräte-Passwort?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Nicht umgestellt (keine Antwort)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Diese Adapter haben den neuen Schlüssel nicht übernommen:
+%1
+Ihre Geräte-Passwörter neu eingeben und es erneut versuchen, sie beim alten Schlüssel lassen oder die umgestellten Adapter zum aktuellen Schlüssel zurückholen?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Neu eingeben</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Zurücklassen</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Diese Adapter konnten nicht zum aktuellen Schlüssel zurückgeholt werden:
+%1</translation>
+    </message>
+</context>
 </TS>

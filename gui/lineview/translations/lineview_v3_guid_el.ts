@@ -1379,4 +1379,41 @@ cinnected on your network,then click </source>
         <translation>Προεπιλεγμένο κλειδί δικτύου</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Δεν δέχτηκε το κλειδί (κωδικός συσκευής;)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Δεν μετακινήθηκε (καμία απάντηση)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Αυτοί οι προσαρμογείς δεν δέχτηκαν το νέο κλειδί:
+%1
+Να πληκτρολογήσετε ξανά τους κωδικούς συσκευής τους και να δοκιμάσετε ξανά, να μείνουν στο παλιό κλειδί ή να επιστρέψουν στο τρέχον κλειδί οι προσαρμογείς που μετακινήθηκαν;</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Πληκτρολόγηση ξανά</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Να μείνουν πίσω</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Αυτοί οι προσαρμογείς δεν μπόρεσαν να επιστρέψουν στο τρέχον κλειδί:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -1379,4 +1379,41 @@ cinnected on your network,then click </translation>
         <translation>Default network key</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Did not take the key (device password?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Not moved (no answer)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Retype</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Leave them behind</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Bring back</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>These adapters could not be brought back to the current key:
+%1</translation>
+    </message>
+</context>
 </TS>

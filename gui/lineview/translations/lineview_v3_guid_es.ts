@@ -1379,4 +1379,41 @@ esté conectado a la red y haga clic en </translation>
         <translation>Clave de red predeterminada</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>No aceptó la clave (¿contraseña del dispositivo?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>No se movió (sin respuesta)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Estos adaptadores no aceptaron la nueva clave:
+%1
+¿Volver a escribir sus contraseñas de dispositivo e intentarlo de nuevo, dejarlos con la clave antigua o devolver a la clave actual los adaptadores que ya cambiaron?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Volver a escribir</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Dejarlos atrás</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Traer de vuelta</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Estos adaptadores no pudieron volver a la clave actual:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -1379,4 +1379,41 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <translation>Verkon oletusavain</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Ei ottanut avainta (laitteen salasana?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Ei siirtynyt (ei vastausta)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Nämä sovittimet eivät ottaneet uutta avainta:
+%1
+Kirjoitetaanko niiden laitesalasanat uudelleen ja yritetään uudelleen, jätetäänkö ne vanhaan avaimeen vai palautetaanko jo siirtyneet sovittimet nykyiseen avaimeen?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Kirjoita uudelleen</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Jätä ne</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Näitä sovittimia ei saatu palautettua nykyiseen avaimeen:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -1379,4 +1379,41 @@ connecté à votre réseau, puis cliquez sur </translation>
         <translation>Clé réseau par défaut</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>N&apos;a pas pris la clé (mot de passe de l&apos;appareil ?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Non déplacé (pas de réponse)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Ces adaptateurs n&apos;ont pas pris la nouvelle clé :
+%1
+Retaper leurs mots de passe d&apos;appareil et réessayer, les laisser sur l&apos;ancienne clé, ou ramener à la clé actuelle les adaptateurs déjà déplacés ?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Retaper</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Les laisser</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Ramener</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Ces adaptateurs n&apos;ont pas pu être ramenés à la clé actuelle :
+%1</translation>
+    </message>
+</context>
 </TS>

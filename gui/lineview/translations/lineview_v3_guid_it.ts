@@ -1379,4 +1379,41 @@ connesso alla rete, quindi fare clic su </translation>
         <translation>Chiave di rete predefinita</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Non ha accettato la chiave (password del dispositivo?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Non spostato (nessuna risposta)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Questi adattatori non hanno accettato la nuova chiave:
+%1
+Ridigitare le loro password del dispositivo e riprovare, lasciarli sulla vecchia chiave o riportare alla chiave attuale gli adattatori già spostati?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Ridigita</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Lasciali indietro</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Riporta indietro</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Non è stato possibile riportare questi adattatori alla chiave attuale:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -1379,4 +1379,41 @@ met het netwerk is verbonden en klik dan op </translation>
         <translation>Standaardnetwerksleutel</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Heeft de sleutel niet aangenomen (apparaatwachtwoord?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Niet verplaatst (geen antwoord)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Deze adapters hebben de nieuwe sleutel niet aangenomen:
+%1
+Hun apparaatwachtwoorden opnieuw typen en het opnieuw proberen, ze op de oude sleutel laten of de verplaatste adapters terughalen naar de huidige sleutel?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Opnieuw typen</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Achterlaten</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Terughalen</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Deze adapters konden niet worden teruggehaald naar de huidige sleutel:
+%1</translation>
+    </message>
+</context>
 </TS>

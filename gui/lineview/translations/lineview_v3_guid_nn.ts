@@ -1379,4 +1379,41 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>Standard nettverksnøkkel</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Tok ikkje imot nøkkelen (einingspassord?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Ikkje flytta (inkje svar)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>Desse adapterane tok ikkje imot den nye nøkkelen:
+%1
+Vil du skrive einingspassorda deira på nytt og prøve igjen, la dei vere på den gamle nøkkelen eller hente adapterane som har flytta seg, tilbake til den noverande nøkkelen?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Skriv på nytt</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>La dei vere</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Hent tilbake</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>Desse adapterane kunne ikkje hentast tilbake til den noverande nøkkelen:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -1379,4 +1379,41 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>Standardnätverksnyckel</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>Did not take the key (device password?)</source>
+        <translation>Tog inte emot nyckeln (enhetslösenord?)</translation>
+    </message>
+    <message>
+        <source>Not moved (no answer)</source>
+        <translation>Inte flyttad (inget svar)</translation>
+    </message>
+    <message>
+        <source>These adapters did not take the new key:
+%1
+Retype their device passwords and try again, leave them on the old key, or bring the adapters that moved back to the current key?</source>
+        <translation>De här adaptrarna tog inte emot den nya nyckeln:
+%1
+Vill du skriva in deras enhetslösenord igen och försöka igen, lämna dem på den gamla nyckeln eller hämta tillbaka de adaptrar som flyttats till den nuvarande nyckeln?</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Skriv igen</translation>
+    </message>
+    <message>
+        <source>Leave them behind</source>
+        <translation>Lämna dem</translation>
+    </message>
+    <message>
+        <source>Bring back</source>
+        <translation>Hämta tillbaka</translation>
+    </message>
+    <message>
+        <source>These adapters could not be brought back to the current key:
+%1</source>
+        <translation>De här adaptrarna kunde inte hämtas tillbaka till den nuvarande nyckeln:
+%1</translation>
+    </message>
+</context>
 </TS>
