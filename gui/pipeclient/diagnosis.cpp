@@ -204,6 +204,7 @@ const std::vector<MessageTemplate>& MessageTemplates()
          "check the cable between this computer and the adapter, that the adapter is in a wall socket and its "
          "power light is on, and that it is a HomePlug AV adapter; then refresh"},
         {"local-ok", "%1, model %2, firmware %3."},
+        {"local-ok-on", "%1, model %2, firmware %3, on %4."},
         {"needs-local-adapter", "needs a local adapter"},
         {"remotes-alone",
          "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on "
@@ -335,10 +336,20 @@ std::vector<Check> Diagnose(const Facts& facts)
         add("local-adapter", "Local adapter", Verdict::Attention, {"local-none", {}}, {"local-check-cable", {}},
             Action::Refresh);
     } else {
-        add("local-adapter", "Local adapter", Verdict::Ok,
-            {"local-ok",
-             {Field(local->mac_text, sizeof local->mac_text), Field(local->model, sizeof local->model),
-              Field(local->firmware, sizeof local->firmware)}});
+        // The scan's table does not say on which interface the adapter answered;
+        // it is certain only when a single interface is up with a carrier.
+        std::vector<std::string> live;
+        for (const HostInterface& i : facts.interfaces)
+            if (i.up && i.carrier)
+                live.push_back(i.name);
+        Message found {"local-ok",
+                       {Field(local->mac_text, sizeof local->mac_text), Field(local->model, sizeof local->model),
+                        Field(local->firmware, sizeof local->firmware)}};
+        if (live.size() == 1) {
+            found.id = "local-ok-on";
+            found.args.push_back(live.front());
+        }
+        add("local-adapter", "Local adapter", Verdict::Ok, std::move(found));
     }
 
     // 4. Remotes: a local adapter alone sees none of the others.

@@ -90,6 +90,12 @@ const Case kCases[] = {
     {"wireless only", [](Facts& f) { f.interfaces = {Iface("wlan0", true, true, true)}; },
      "interfaces", Verdict::Attention, "only wireless interfaces are up (wlan0)", "with an Ethernet cable",
      Action::None},
+    // The table does not name the interface: only a single live one is certain.
+    {"adapter on the only live interface", [](Facts&) {}, "local-adapter", Verdict::Ok,
+     "00:B0:52:00:00:01, model KLB6100, firmware INT7400-MAC-5, on eth0.", "", Action::None},
+    {"two live interfaces, none named",
+     [](Facts& f) { f.interfaces = {Iface("eth0", true, true), Iface("eth1", true, true)}; }, "local-adapter",
+     Verdict::Ok, "00:B0:52:00:00:01, model KLB6100, firmware INT7400-MAC-5.", "", Action::None},
     {"bridge searched", [](Facts& f) { f.interfaces = {Iface("br0", true, true, false, true), Iface("eth0", true, true, false, false, "br0")}; },
      "interfaces", Verdict::Ok, "br0 (bridge) up, eth0 (port of br0) up", "", Action::None},
     {"scan failed", [](Facts& f) { f.scanned = false; f.scanError = "timed out"; },

@@ -174,7 +174,7 @@ TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
              "keine kabelgebundene Schnittstelle ist aktiv und hat einen Träger: eth0 down.",
              "Nächster Schritt: stecken Sie das Ethernet-Kabel an beiden Enden ein und aktivieren Sie die "
              "Schnittstelle (eth0)",
-             "00:B0:52:00:00:01, Modell KLB6100, Firmware INT7400-MAC-5-2.",
+             "00:B0:52:00:00:01, Modell KLB6100, Firmware INT7400-MAC-5-2, an eth0.",
              "der lokale Adapter sieht keinen anderen Adapter",
              "jetzt fehlend: 00:B0:52:00:00:02.",
              "werkseitigen Standardschlüssel",

@@ -45,6 +45,7 @@ const CheckText kCheckTexts[] = {
     {"local-none", QT_TRANSLATE_NOOP("DiagnosisChecks", "no powerline adapter answered on any interface.")},
     {"local-check-cable", QT_TRANSLATE_NOOP("DiagnosisChecks", "check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh")},
     {"local-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1, model %2, firmware %3.")},
+    {"local-ok-on", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1, model %2, firmware %3, on %4.")},
     {"needs-local-adapter", QT_TRANSLATE_NOOP("DiagnosisChecks", "needs a local adapter")},
     {"remotes-alone", QT_TRANSLATE_NOOP("DiagnosisChecks", "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.")},
     {"bring-in", QT_TRANSLATE_NOOP("DiagnosisChecks", "plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with \"Add an adapter\" in Lineview, plexctl join or plexctl pair")},

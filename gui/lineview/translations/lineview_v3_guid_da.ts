@@ -1262,6 +1262,10 @@ forbundet til netværket, og klik derefter på </translation>
         <translation>%1, model %2, firmware %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, model %2, firmware %3, på %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>kræver en lokal adapter</translation>
     </message>

@@ -1262,6 +1262,10 @@ mit dem Netzwerk verbunden ist, und klicken Sie dann auf </translation>
         <translation>%1, Modell %2, Firmware %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, Modell %2, Firmware %3, an %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>braucht einen lokalen Adapter</translation>
     </message>

@@ -1262,6 +1262,10 @@ cinnected on your network,then click </source>
         <translation>%1, μοντέλο %2, υλικολογισμικό %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, μοντέλο %2, υλικολογισμικό %3, στη %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>απαιτεί έναν τοπικό προσαρμογέα</translation>
     </message>

@@ -1262,6 +1262,10 @@ esté conectado a la red y haga clic en </translation>
         <translation>%1, modelo %2, firmware %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modelo %2, firmware %3, en %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>necesita un adaptador local</translation>
     </message>

@@ -1262,6 +1262,10 @@ yhdistetty verkkoon, ja valitse sitten </translation>
         <translation>%1, malli %2, laiteohjelmisto %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, malli %2, laiteohjelmisto %3, liitännässä %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>vaatii paikallisen sovittimen</translation>
     </message>

@@ -1262,6 +1262,10 @@ connecté à votre réseau, puis cliquez sur </translation>
         <translation>%1, modèle %2, micrologiciel %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modèle %2, micrologiciel %3, sur %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>nécessite un adaptateur local</translation>
     </message>

@@ -1262,6 +1262,10 @@ connesso alla rete, quindi fare clic su </translation>
         <translation>%1, modello %2, firmware %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modello %2, firmware %3, su %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>richiede un adattatore locale</translation>
     </message>

@@ -1262,6 +1262,10 @@ met het netwerk is verbonden en klik dan op </translation>
         <translation>%1, model %2, firmware %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, model %2, firmware %3, op %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>vereist een lokale adapter</translation>
     </message>

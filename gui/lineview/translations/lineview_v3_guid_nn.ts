@@ -1262,6 +1262,10 @@ koblet til nettverket, og klikk deretter på </translation>
         <translation>%1, modell %2, fastvare %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modell %2, fastvare %3, på %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>treng ein lokal adapter</translation>
     </message>

@@ -1262,6 +1262,10 @@ ansluten till nätverket och klicka sedan på </translation>
         <translation>%1, modell %2, firmware %3.</translation>
     </message>
     <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modell %2, firmware %3, på %4.</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>kräver en lokal adapter</translation>
     </message>
