@@ -87,10 +87,6 @@ const char* ActionText(Action a)
     return "none";
 }
 
-const char* const kBringIn =
-    "plug the others into wall sockets (not a filtered power strip); one on another network key is "
-    "brought in with \"Add an adapter\" in Lineview, plexctl join or plexctl pair";
-
 std::string Label(const std::string& name, const std::string& mac)
 {
     return name.empty() ? mac : name + " (" + mac + ")";
@@ -174,29 +170,120 @@ std::vector<std::string> PasswordFileMacs(const std::string& path)
     return macs;
 }
 
+namespace {
+
+const char* const kBringInText =
+    "plug the others into wall sockets (not a filtered power strip); one on another network key is "
+    "brought in with \"Add an adapter\" in Lineview, plexctl join or plexctl pair";
+
+}  // namespace
+
+const std::vector<MessageTemplate>& MessageTemplates()
+{
+    static const std::vector<MessageTemplate> templates = {
+        {kVerbatim, "%1"},
+        {"backend-unreachable", "Plexard cannot be reached: %1"},
+        {"backend-start", "start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names"},
+        {"backend-raw-sockets", "run Plexard as root or give it CAP_NET_RAW"},
+        {"backend-ok", "Plexard answers and can open raw sockets."},
+        {"interfaces-ok", "searched: %1; wired with a carrier: %2."},
+        {"interfaces-wireless-only",
+         "only wireless interfaces are up (%1); powerline adapters are reached over a cable."},
+        {"interfaces-connect-cable", "connect this computer to a powerline adapter with an Ethernet cable"},
+        {"interfaces-none", "this host has no Ethernet interface."},
+        {"interfaces-add-port",
+         "connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable"},
+        {"interfaces-down", "no wired interface is up with a carrier: %1."},
+        {"interfaces-bring-up", "plug the Ethernet cable in at both ends and bring the interface up (%1)"},
+        {"needs-backend", "needs the backend"},
+        {"scan-failed", "the scan failed."},
+        {"scan-failed-because", "the scan failed: %1."},
+        {"scan-refresh", "refresh; if it fails again, restart Plexard"},
+        {"local-none", "no powerline adapter answered on any interface."},
+        {"local-check-cable",
+         "check the cable between this computer and the adapter, that the adapter is in a wall socket and its "
+         "power light is on, and that it is a HomePlug AV adapter; then refresh"},
+        {"local-ok", "%1, model %2, firmware %3."},
+        {"local-ok-on", "%1, model %2, firmware %3, on %4."},
+        {"needs-local-adapter", "needs a local adapter"},
+        {"remotes-alone",
+         "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on "
+         "another network key."},
+        {"bring-in", kBringInText},
+        {"remotes-ok", "%1 in the network."},
+        {"known-none", "none seen before."},
+        {"known-all-here", "every adapter seen before answered."},
+        {"known-missing", "missing now: %1."},
+        {"known-bring-back",
+         "check that it is plugged in and powered; if it was reset or moved to another network key, plug the others "
+         "into wall sockets (not a filtered power strip); one on another network key is brought in with \"Add an "
+         "adapter\" in Lineview, plexctl join or plexctl pair"},
+        {"key-default",
+         "the network uses the factory default key: any adapter plugged into the same mains joins it and can "
+         "see the traffic."},
+        {"key-set-own", "set a network password of your own with the security wizard in Lineview or plexctl set-key"},
+        {"key-ok", "the network uses a key of its own."},
+        {"rates-no-history", "no history (plexctl monitor on keeps one)"},
+        {"rates-ok", "every link is near its own median."},
+        {"rates-slow", "far below its median: %1."},
+        {"rates-replug",
+         "plug that adapter straight into a wall socket, away from chargers and power strips, and compare "
+         "with plexctl history"},
+    };
+    return templates;
+}
+
+std::string EnglishTemplate(const std::string& id)
+{
+    for (const MessageTemplate& t : MessageTemplates())
+        if (id == t.id)
+            return t.english;
+    return "";
+}
+
+std::string FillTemplate(const std::string& tmpl, const std::vector<std::string>& args)
+{
+    std::string out;
+    for (size_t i = 0; i < tmpl.size(); ++i) {
+        const char c = tmpl[i];
+        if (c == '%' && i + 1 < tmpl.size() && tmpl[i + 1] >= '1' && tmpl[i + 1] <= '9' &&
+            static_cast<size_t>(tmpl[i + 1] - '1') < args.size()) {
+            out += args[static_cast<size_t>(tmpl[i + 1] - '1')];
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::vector<Check> Diagnose(const Facts& facts)
 {
     std::vector<Check> checks;
-    auto add = [&checks](const char* id, const char* title, Verdict v, std::string found, std::string next,
+    auto add = [&checks](const char* id, const char* title, Verdict v, Message found, Message next = {},
                          Action action = Action::None) {
-        checks.push_back({id, title, v, std::move(found), std::move(next), action});
+        Check c {id, title, v, FillTemplate(EnglishTemplate(found.id), found.args),
+                 next.id.empty() ? std::string() : FillTemplate(EnglishTemplate(next.id), next.args), action,
+                 std::move(found), std::move(next)};
+        checks.push_back(std::move(c));
     };
     auto skip = [&add](const char* id, const char* title, const char* why) {
-        add(id, title, Verdict::Skipped, why, "");
+        add(id, title, Verdict::Skipped, {why, {}});
     };
 
     // 1. The backend, and its raw sockets: without them every later check is blind.
     if (!facts.backendReachable) {
-        add("backend", "Backend", Verdict::Attention, "Plexard cannot be reached: " + facts.backendError,
-            "start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names");
+        add("backend", "Backend", Verdict::Attention, {"backend-unreachable", {facts.backendError}},
+            {"backend-start", {}});
     } else if (!facts.accessProblem.empty()) {
+        // The backend's own text, with the command that fixes it where it names one.
         const size_t fix = facts.accessProblem.find(" Fix: ");
         add("backend", "Backend", Verdict::Attention,
-            fix == std::string::npos ? facts.accessProblem : facts.accessProblem.substr(0, fix),
-            fix == std::string::npos ? "run Plexard as root or give it CAP_NET_RAW"
-                                     : facts.accessProblem.substr(fix + 6));
+            {kVerbatim, {fix == std::string::npos ? facts.accessProblem : facts.accessProblem.substr(0, fix)}},
+            fix == std::string::npos ? Message {"backend-raw-sockets", {}}
+                                     : Message {kVerbatim, {facts.accessProblem.substr(fix + 6)}});
     } else {
-        add("backend", "Backend", Verdict::Ok, "Plexard answers and can open raw sockets.", "");
+        add("backend", "Backend", Verdict::Ok, {"backend-ok", {}});
     }
     const bool backendOk = facts.backendReachable && facts.accessProblem.empty();
 
@@ -217,20 +304,16 @@ std::vector<Check> Diagnose(const Facts& facts)
             (i.up && i.carrier ? wiredUp : wiredDown).push_back(i.name);
     }
     if (!wiredUp.empty()) {
-        add("interfaces", "Host interfaces", Verdict::Ok,
-            "searched: " + Join(shown) + "; wired with a carrier: " + Join(wiredUp) + ".", "");
+        add("interfaces", "Host interfaces", Verdict::Ok, {"interfaces-ok", {Join(shown), Join(wiredUp)}});
     } else if (!wirelessUp.empty()) {
-        add("interfaces", "Host interfaces", Verdict::Attention,
-            "only wireless interfaces are up (" + Join(wirelessUp) + "); powerline adapters are reached over a cable.",
-            "connect this computer to a powerline adapter with an Ethernet cable");
+        add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-wireless-only", {Join(wirelessUp)}},
+            {"interfaces-connect-cable", {}});
     } else if (facts.interfaces.empty()) {
-        add("interfaces", "Host interfaces", Verdict::Attention, "this host has no Ethernet interface.",
-            "connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable");
+        add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-none", {}},
+            {"interfaces-add-port", {}});
     } else {
-        add("interfaces", "Host interfaces", Verdict::Attention,
-            "no wired interface is up with a carrier: " + Join(shown) + ".",
-            "plug the Ethernet cable in at both ends and bring the interface up (" + wiredDown.front() + ")",
-            Action::Refresh);
+        add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-down", {Join(shown)}},
+            {"interfaces-bring-up", {wiredDown.front()}}, Action::Refresh);
     }
 
     // 3. A local adapter on the interfaces searched.
@@ -243,40 +326,45 @@ std::vector<Check> Diagnose(const Facts& facts)
             remotes.push_back(&d);
     }
     if (!backendOk) {
-        skip("local-adapter", "Local adapter", "needs the backend");
+        skip("local-adapter", "Local adapter", "needs-backend");
     } else if (!facts.scanned) {
         // A scan that failed tells nothing about the adapters, and is no success either.
         add("local-adapter", "Local adapter", Verdict::Attention,
-            "the scan failed" + (facts.scanError.empty() ? std::string(".") : ": " + facts.scanError + "."),
-            "refresh; if it fails again, restart Plexard", Action::Refresh);
+            facts.scanError.empty() ? Message {"scan-failed", {}} : Message {"scan-failed-because", {facts.scanError}},
+            {"scan-refresh", {}}, Action::Refresh);
     } else if (!local) {
-        add("local-adapter", "Local adapter", Verdict::Attention,
-            "no powerline adapter answered on any interface.",
-            "check the cable between this computer and the adapter, that the adapter is in a wall socket and its "
-            "power light is on, and that it is a HomePlug AV adapter; then refresh",
+        add("local-adapter", "Local adapter", Verdict::Attention, {"local-none", {}}, {"local-check-cable", {}},
             Action::Refresh);
     } else {
-        add("local-adapter", "Local adapter", Verdict::Ok,
-            Field(local->mac_text, sizeof local->mac_text) + ", model " + Field(local->model, sizeof local->model) +
-                ", firmware " + Field(local->firmware, sizeof local->firmware) + ".",
-            "");
+        // The scan's table does not say on which interface the adapter answered;
+        // it is certain only when a single interface is up with a carrier.
+        std::vector<std::string> live;
+        for (const HostInterface& i : facts.interfaces)
+            if (i.up && i.carrier)
+                live.push_back(i.name);
+        Message found {"local-ok",
+                       {Field(local->mac_text, sizeof local->mac_text), Field(local->model, sizeof local->model),
+                        Field(local->firmware, sizeof local->firmware)}};
+        if (live.size() == 1) {
+            found.id = "local-ok-on";
+            found.args.push_back(live.front());
+        }
+        add("local-adapter", "Local adapter", Verdict::Ok, std::move(found));
     }
 
     // 4. Remotes: a local adapter alone sees none of the others.
     if (!local) {
-        skip("remotes", "Remote adapters", "needs a local adapter");
+        skip("remotes", "Remote adapters", "needs-local-adapter");
     } else if (remotes.empty()) {
-        add("remotes", "Remote adapters", Verdict::Attention,
-            "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on "
-            "another network key.",
-            kBringIn, Action::AddAdapter);
+        add("remotes", "Remote adapters", Verdict::Attention, {"remotes-alone", {}}, {"bring-in", {}},
+            Action::AddAdapter);
     } else {
-        add("remotes", "Remote adapters", Verdict::Ok, std::to_string(remotes.size()) + " in the network.", "");
+        add("remotes", "Remote adapters", Verdict::Ok, {"remotes-ok", {std::to_string(remotes.size())}});
     }
 
     // 5. Remotes seen before that are missing now, by name.
     if (!local) {
-        skip("missing", "Known adapters", "needs a local adapter");
+        skip("missing", "Known adapters", "needs-local-adapter");
     } else {
         std::vector<std::string> missing;
         for (const KnownRemote& k : facts.known) {
@@ -289,32 +377,27 @@ std::vector<Check> Diagnose(const Facts& facts)
         }
         if (missing.empty())
             add("missing", "Known adapters", Verdict::Ok,
-                facts.known.empty() ? "none seen before." : "every adapter seen before answered.", "");
+                {facts.known.empty() ? "known-none" : "known-all-here", {}});
         else
-            add("missing", "Known adapters", Verdict::Attention, "missing now: " + Join(missing) + ".",
-                "check that it is plugged in and powered; if it was reset or moved to another network key, " +
-                    std::string(kBringIn),
-                Action::AddAdapter);
+            add("missing", "Known adapters", Verdict::Attention, {"known-missing", {Join(missing)}},
+                {"known-bring-back", {}}, Action::AddAdapter);
     }
 
     // 6. The default key: anyone who plugs in an adapter is in the network.
     if (!local) {
-        skip("network-key", "Network key", "needs a local adapter");
+        skip("network-key", "Network key", "needs-local-adapter");
     } else if (local->default_key) {
-        add("network-key", "Network key", Verdict::Attention,
-            "the network uses the factory default key: any adapter plugged into the same mains joins it and can "
-            "see the traffic.",
-            "set a network password of your own with the security wizard in Lineview or plexctl set-key",
+        add("network-key", "Network key", Verdict::Attention, {"key-default", {}}, {"key-set-own", {}},
             Action::SecurityWizard);
     } else {
-        add("network-key", "Network key", Verdict::Ok, "the network uses a key of its own.", "");
+        add("network-key", "Network key", Verdict::Ok, {"key-ok", {}});
     }
 
     // 7. A link far below its own median.
     if (!local) {
-        skip("link-rates", "Link rates", "needs a local adapter");
+        skip("link-rates", "Link rates", "needs-local-adapter");
     } else if (!facts.haveHistory) {
-        skip("link-rates", "Link rates", "no history (plexctl monitor on keeps one)");
+        skip("link-rates", "Link rates", "rates-no-history");
     } else {
         std::vector<std::string> slow;
         for (const LinkRate& r : facts.rates)
@@ -322,11 +405,9 @@ std::vector<Check> Diagnose(const Facts& facts)
                 slow.push_back(Label(r.name, r.macText) + " " + std::to_string(r.txNow) + " Mbit/s, median " +
                                std::to_string(static_cast<int>(r.txMedian + 0.5)));
         if (slow.empty())
-            add("link-rates", "Link rates", Verdict::Ok, "every link is near its own median.", "");
+            add("link-rates", "Link rates", Verdict::Ok, {"rates-ok", {}});
         else
-            add("link-rates", "Link rates", Verdict::Attention, "far below its median: " + Join(slow) + ".",
-                "plug that adapter straight into a wall socket, away from chargers and power strips, and compare "
-                "with plexctl history");
+            add("link-rates", "Link rates", Verdict::Attention, {"rates-slow", {Join(slow)}}, {"rates-replug", {}});
     }
     return checks;
 }

@@ -18,14 +18,40 @@ enum class Verdict { Ok, Attention, Skipped };
 // A step that a client can take itself (Lineview offers a button for it).
 enum class Action { None, Refresh, SecurityWizard, AddAdapter };
 
+// A text of a check as a stable id and the values that fill its %1, %2, ...,
+// so that a client can show it in its own language (see EnglishTemplate).
+struct Message {
+    std::string id;                 // empty: no text
+    std::vector<std::string> args;
+};
+
 struct Check {
     std::string id;        // stable, for --json and scripts
     std::string title;
     Verdict verdict = Verdict::Ok;
-    std::string found;     // one line
-    std::string next;      // one line; empty when nothing is to be done
+    std::string found;     // one line, English
+    std::string next;      // one line, English; empty when nothing is to be done
     Action action = Action::None;
+    Message foundMessage;  // found and next as id and values
+    Message nextMessage;
 };
+
+// The message id that stands for its single value, shown as it is (a text the
+// backend wrote, e.g. its own fix for missing raw sockets).
+inline constexpr const char* kVerbatim = "verbatim";
+
+// Every message id Diagnose uses with its English template; EnglishTemplate
+// gives "" for an id it does not know.
+struct MessageTemplate {
+    const char* id;
+    const char* english;
+};
+const std::vector<MessageTemplate>& MessageTemplates();
+std::string EnglishTemplate(const std::string& id);
+
+// The template with each %1..%9 replaced by its value in one pass (a value
+// holding "%2" stays as it is); a number with no value stays as written.
+std::string FillTemplate(const std::string& tmpl, const std::vector<std::string>& args);
 
 // A network interface of the host as the scan meets it (the scan searches every
 // non-loopback Ethernet-type interface, bridges, bonds and their ports alike).

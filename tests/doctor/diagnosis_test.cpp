@@ -90,6 +90,12 @@ const Case kCases[] = {
     {"wireless only", [](Facts& f) { f.interfaces = {Iface("wlan0", true, true, true)}; },
      "interfaces", Verdict::Attention, "only wireless interfaces are up (wlan0)", "with an Ethernet cable",
      Action::None},
+    // The table does not name the interface: only a single live one is certain.
+    {"adapter on the only live interface", [](Facts&) {}, "local-adapter", Verdict::Ok,
+     "00:B0:52:00:00:01, model KLB6100, firmware INT7400-MAC-5, on eth0.", "", Action::None},
+    {"two live interfaces, none named",
+     [](Facts& f) { f.interfaces = {Iface("eth0", true, true), Iface("eth1", true, true)}; }, "local-adapter",
+     Verdict::Ok, "00:B0:52:00:00:01, model KLB6100, firmware INT7400-MAC-5.", "", Action::None},
     {"bridge searched", [](Facts& f) { f.interfaces = {Iface("br0", true, true, false, true), Iface("eth0", true, true, false, false, "br0")}; },
      "interfaces", Verdict::Ok, "br0 (bridge) up, eth0 (port of br0) up", "", Action::None},
     {"scan failed", [](Facts& f) { f.scanned = false; f.scanError = "timed out"; },
@@ -128,6 +134,47 @@ TEST(Diagnose, EachCaseSaysWhatItFoundAndWhatToDo)
         EXPECT_EQ(check->action, c.action);
         EXPECT_EQ(NeedsAttention(checks), c.verdict == Verdict::Attention);
     }
+}
+
+// A client that shows the checks in its own language gets each text as an id
+// and values: in every case, every check's id is known and fills to the same
+// English as found and next.
+TEST(Diagnose, EveryTextIsAKnownMessageThatFillsToItsEnglish)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Facts f = Healthy();
+        c.change(f);
+        for (const Check& check : Diagnose(f)) {
+            SCOPED_TRACE(check.id);
+            ASSERT_FALSE(EnglishTemplate(check.foundMessage.id).empty()) << check.foundMessage.id;
+            EXPECT_EQ(FillTemplate(EnglishTemplate(check.foundMessage.id), check.foundMessage.args), check.found);
+            if (check.next.empty()) {
+                EXPECT_TRUE(check.nextMessage.id.empty());
+                continue;
+            }
+            ASSERT_FALSE(EnglishTemplate(check.nextMessage.id).empty()) << check.nextMessage.id;
+            EXPECT_EQ(FillTemplate(EnglishTemplate(check.nextMessage.id), check.nextMessage.args), check.next);
+        }
+    }
+    EXPECT_EQ(EnglishTemplate("no-such-message"), "");
+}
+
+TEST(Diagnose, FillTemplateReplacesEachNumberOnce)
+{
+    const struct {
+        const char* tmpl;
+        std::vector<std::string> args;
+        const char* want;
+    } cases[] = {
+        {"%1, model %2.", {"A", "B"}, "A, model B."},
+        {"%2 before %1", {"A", "B"}, "B before A"},
+        {"%1 and %2", {"holds %2", "B"}, "holds %2 and B"},   // a value is not filled again
+        {"%1 of %3", {"A"}, "A of %3"},                       // no value: left as written
+        {"100% sure, %", {}, "100% sure, %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillTemplate(c.tmpl, c.args), c.want) << c.tmpl;
 }
 
 TEST(Diagnose, ChecksComeInTheirOrderAndLaterOnesWaitForTheBackend)

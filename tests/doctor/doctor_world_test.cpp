@@ -54,7 +54,7 @@ struct Case {
     const char* name;
     std::string (*net)();
     Setup setup;
-    std::vector<std::string> lines;   // parts of lines the table must hold
+    std::vector<std::string> lines;   // parts of lines the table must hold; {iface}: the world's interface
     int exitCode;
 };
 
@@ -72,6 +72,7 @@ const Case kCases[] = {
      1},
     {"adapter_alone", AloneOnDefaultKey, Setup::None,
      {std::string("ok         Local adapter      ") + LOCAL + ", model KLB4100, firmware INT6400-MAC-4-5-4514",
+      ", on {iface}.",
       "ATTENTION  Remote adapters    the local adapter sees no other adapter: the others are unplugged, behind a "
       "filtered power strip, or on another network key.",
       "\"Add an adapter\" in Lineview, plexctl join or plexctl pair"},
@@ -162,8 +163,11 @@ TEST_P(DoctorWorld, SaysWhatItFoundAndTheNextStep)
         r = RunProgram(PLEXCTL, {"doctor"}, "", 60000);
     }
     EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
-    for (const std::string& line : c.lines)
+    for (std::string line : c.lines) {
+        if (const size_t at = line.find("{iface}"); at != std::string::npos)
+            line.replace(at, 7, simworld::Env("PLX_IFACE"));
         EXPECT_NE(r.out.find(line), std::string::npos) << "wanted: " << line << "\n" << r.out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoctorWorld, ::testing::ValuesIn(kCases),

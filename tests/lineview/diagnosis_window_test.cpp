@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -131,6 +132,85 @@ TEST(DiagnosisWindow, DefaultKeyOffersTheSecurityWizardAndAReportWithoutSecrets)
 
     b->click();
     EXPECT_EQ(wizard.count(), 1);
+}
+
+// The checks' texts come from the diagnosis as ids: the window's table holds
+// every id with the diagnosis's own English, so a translator's source never
+// drifts from what plexctl prints.
+TEST(DiagnosisWindow, EveryCheckTextHasTheDiagnosisEnglishAsItsSource)
+{
+    for (const diagnosis::MessageTemplate& t : diagnosis::MessageTemplates()) {
+        if (std::string(t.id) == diagnosis::kVerbatim)
+            continue;
+        const char* source = DiagnosisWindow::checkTextSource(t.id);
+        ASSERT_NE(source, nullptr) << t.id;
+        EXPECT_STREQ(source, t.english) << t.id;
+    }
+    // The backend's own text is shown as it is, in any language.
+    EXPECT_EQ(DiagnosisWindow::checkText({diagnosis::kVerbatim, {"Fix: sudo setcap %1"}}), "Fix: sudo setcap %1");
+}
+
+// In another language the found line and the next step are in that language,
+// with the values (interface names, MACs) filled in.
+TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(PLEX_BIN_DIR "/Language/lineview_v3_guid_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    diagnosis::Facts f = Base();
+    f.interfaces = {Iface("eth0", false, false)};
+    DiagnosisWindow down;
+    down.show(f);
+    f = Base();
+    f.devices = {Device(0, "00:B0:52:00:00:01", true)};
+    f.known = {{"00:B0:52:00:00:02", "", "password file"}};
+    DiagnosisWindow alone;
+    alone.show(f);
+    QCoreApplication::removeTranslator(&german);
+    Shot(alone, "diagnosis-alone-default-key-de");
+
+    const QString texts = Texts(down) + Texts(alone);
+    for (const char* want : {
+             "keine kabelgebundene Schnittstelle ist aktiv und hat einen Träger: eth0 down.",
+             "Nächster Schritt: stecken Sie das Ethernet-Kabel an beiden Enden ein und aktivieren Sie die "
+             "Schnittstelle (eth0)",
+             "00:B0:52:00:00:01, Modell KLB6100, Firmware INT7400-MAC-5-2, an eth0.",
+             "der lokale Adapter sieht keinen anderen Adapter",
+             "jetzt fehlend: 00:B0:52:00:00:02.",
+             "werkseitigen Standardschlüssel",
+             "Nächster Schritt: legen Sie mit dem Sicherheitsassistenten in Lineview",
+         })
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(want))) << want << "\n" << texts.toStdString();
+    for (const char* english : {"no wired interface", "plug the Ethernet cable", "sees no other adapter", "missing now",
+                                "factory default key"})
+        EXPECT_FALSE(texts.contains(english)) << english;
+}
+
+// Every language has each check's text (a translator gives "" for a text it
+// lacks), with the values it needs.
+TEST(DiagnosisWindow, EveryLanguageTranslatesEveryCheckText)
+{
+    const QStringList languages =
+        QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({QStringLiteral("lineview_v3_guid_*.qm")});
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& file : languages) {
+        if (file.endsWith(QStringLiteral("_en.qm")))
+            continue;
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
+        for (const diagnosis::MessageTemplate& t : diagnosis::MessageTemplates()) {
+            if (std::string(t.id) == diagnosis::kVerbatim)
+                continue;
+            const QString translated = translator.translate("DiagnosisChecks", t.english);
+            EXPECT_FALSE(translated.isEmpty()) << t.id;
+            // The same values, each once: a translation may reorder them, never drop one.
+            for (char n = '1'; n <= '9'; ++n) {
+                const QString mark = QStringLiteral("%") + QChar(n);
+                EXPECT_EQ(translated.count(mark), QString::fromUtf8(t.english).count(mark)) << t.id << " " << n;
+            }
+        }
+    }
 }
 
 TEST(DiagnosisWindow, ThePanelLineSaysWhatIsMissing)

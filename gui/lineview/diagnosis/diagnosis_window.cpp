@@ -3,6 +3,7 @@
 #include "pipe_client.h"
 #include "plex_version.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFrame>
@@ -14,6 +15,74 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+
+namespace {
+
+// The checks' texts in Lineview's languages: each message id of the diagnosis
+// with its English, marked for translation in a context of their own. A test
+// holds this table to the diagnosis's own English.
+struct CheckText {
+    const char* id;
+    const char* source;
+};
+// clang-format off
+const CheckText kCheckTexts[] = {
+    {"backend-unreachable", QT_TRANSLATE_NOOP("DiagnosisChecks", "Plexard cannot be reached: %1")},
+    {"backend-start", QT_TRANSLATE_NOOP("DiagnosisChecks", "start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names")},
+    {"backend-raw-sockets", QT_TRANSLATE_NOOP("DiagnosisChecks", "run Plexard as root or give it CAP_NET_RAW")},
+    {"backend-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "Plexard answers and can open raw sockets.")},
+    {"interfaces-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "searched: %1; wired with a carrier: %2.")},
+    {"interfaces-wireless-only", QT_TRANSLATE_NOOP("DiagnosisChecks", "only wireless interfaces are up (%1); powerline adapters are reached over a cable.")},
+    {"interfaces-connect-cable", QT_TRANSLATE_NOOP("DiagnosisChecks", "connect this computer to a powerline adapter with an Ethernet cable")},
+    {"interfaces-none", QT_TRANSLATE_NOOP("DiagnosisChecks", "this host has no Ethernet interface.")},
+    {"interfaces-add-port", QT_TRANSLATE_NOOP("DiagnosisChecks", "connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable")},
+    {"interfaces-down", QT_TRANSLATE_NOOP("DiagnosisChecks", "no wired interface is up with a carrier: %1.")},
+    {"interfaces-bring-up", QT_TRANSLATE_NOOP("DiagnosisChecks", "plug the Ethernet cable in at both ends and bring the interface up (%1)")},
+    {"needs-backend", QT_TRANSLATE_NOOP("DiagnosisChecks", "needs the backend")},
+    {"scan-failed", QT_TRANSLATE_NOOP("DiagnosisChecks", "the scan failed.")},
+    {"scan-failed-because", QT_TRANSLATE_NOOP("DiagnosisChecks", "the scan failed: %1.")},
+    {"scan-refresh", QT_TRANSLATE_NOOP("DiagnosisChecks", "refresh; if it fails again, restart Plexard")},
+    {"local-none", QT_TRANSLATE_NOOP("DiagnosisChecks", "no powerline adapter answered on any interface.")},
+    {"local-check-cable", QT_TRANSLATE_NOOP("DiagnosisChecks", "check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh")},
+    {"local-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1, model %2, firmware %3.")},
+    {"local-ok-on", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1, model %2, firmware %3, on %4.")},
+    {"needs-local-adapter", QT_TRANSLATE_NOOP("DiagnosisChecks", "needs a local adapter")},
+    {"remotes-alone", QT_TRANSLATE_NOOP("DiagnosisChecks", "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.")},
+    {"bring-in", QT_TRANSLATE_NOOP("DiagnosisChecks", "plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with \"Add an adapter\" in Lineview, plexctl join or plexctl pair")},
+    {"remotes-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 in the network.")},
+    {"known-none", QT_TRANSLATE_NOOP("DiagnosisChecks", "none seen before.")},
+    {"known-all-here", QT_TRANSLATE_NOOP("DiagnosisChecks", "every adapter seen before answered.")},
+    {"known-missing", QT_TRANSLATE_NOOP("DiagnosisChecks", "missing now: %1.")},
+    {"known-bring-back", QT_TRANSLATE_NOOP("DiagnosisChecks", "check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with \"Add an adapter\" in Lineview, plexctl join or plexctl pair")},
+    {"key-default", QT_TRANSLATE_NOOP("DiagnosisChecks", "the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.")},
+    {"key-set-own", QT_TRANSLATE_NOOP("DiagnosisChecks", "set a network password of your own with the security wizard in Lineview or plexctl set-key")},
+    {"key-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "the network uses a key of its own.")},
+    {"rates-no-history", QT_TRANSLATE_NOOP("DiagnosisChecks", "no history (plexctl monitor on keeps one)")},
+    {"rates-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "every link is near its own median.")},
+    {"rates-slow", QT_TRANSLATE_NOOP("DiagnosisChecks", "far below its median: %1.")},
+    {"rates-replug", QT_TRANSLATE_NOOP("DiagnosisChecks", "plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history")},
+};
+// clang-format on
+
+// The template with each %1..%9 replaced by its value in one pass, as the
+// diagnosis fills its English (QString::arg would fill a value's own "%1").
+QString Fill(const QString& tmpl, const std::vector<std::string>& args)
+{
+    QString out;
+    for (qsizetype i = 0; i < tmpl.size(); ++i) {
+        const QChar c = tmpl[i];
+        const int n = i + 1 < tmpl.size() ? tmpl[i + 1].digitValue() : -1;
+        if (c == u'%' && n >= 1 && static_cast<size_t>(n) <= args.size()) {
+            out += QString::fromStdString(args[static_cast<size_t>(n - 1)]);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 DiagnosisWindow::DiagnosisWindow(QWidget* parent) : QDialog(parent)
 {
@@ -69,6 +138,25 @@ diagnosis::Facts DiagnosisWindow::GatherFacts(int deviceCount, const DeviceRecor
     return f;
 }
 
+const char* DiagnosisWindow::checkTextSource(const std::string& id)
+{
+    for (const CheckText& t : kCheckTexts)
+        if (id == t.id)
+            return t.source;
+    return nullptr;
+}
+
+QString DiagnosisWindow::checkText(const diagnosis::Message& message)
+{
+    if (message.id == diagnosis::kVerbatim)
+        return message.args.empty() ? QString() : QString::fromStdString(message.args.front());
+    // An id this table lacks still shows, in English.
+    const char* source = checkTextSource(message.id);
+    const QString tmpl = source ? QCoreApplication::translate("DiagnosisChecks", source)
+                                : QString::fromStdString(diagnosis::EnglishTemplate(message.id));
+    return Fill(tmpl, message.args);
+}
+
 QString DiagnosisWindow::titleOf(const diagnosis::Check& c) const
 {
     if (c.id == "backend") return tr("Backend");
@@ -104,11 +192,11 @@ void DiagnosisWindow::show(const diagnosis::Facts& facts)
                                                                                : QStringLiteral("#707070"),
                                          result.toHtmlEscaped()));
         row->addWidget(head);
-        auto* found = new QLabel(QString::fromStdString(c.found));
+        auto* found = new QLabel(checkText(c.foundMessage));
         found->setWordWrap(true);
         row->addWidget(found);
         if (!c.next.empty()) {
-            auto* next = new QLabel(tr("Next step: %1").arg(QString::fromStdString(c.next)));
+            auto* next = new QLabel(tr("Next step: %1").arg(checkText(c.nextMessage)));
             next->setWordWrap(true);
             row->addWidget(next);
         }

@@ -31,6 +31,11 @@ public:
     static QString shortfallLine(int count, int lastCount);
     static QString whatCanIDoLink();
 
+    // A check's text in the user's language (context DiagnosisChecks), and the
+    // English source this window translates for a message id (nullptr: none).
+    static QString checkText(const diagnosis::Message& message);
+    static const char* checkTextSource(const std::string& id);
+
 signals:
     void refreshWanted();
     void securityWizardWanted();

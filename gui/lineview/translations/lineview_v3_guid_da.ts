@@ -1416,4 +1416,143 @@ Vil du indtaste deres enhedsadgangskoder igen og prøve igen, lade dem blive på
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard kan ikke nås: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>start Plexard (den ligger ved siden af plexctl og Lineview), eller kontrollér den kørselsmappe, den nævner</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>kør Plexard som root, eller giv den CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard svarer og kan åbne rå sockets.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>gennemsøgt: %1; kablet med bærebølge: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>kun trådløse grænseflader er aktive (%1); powerline-adaptere nås via et kabel.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>forbind denne computer med en powerline-adapter med et Ethernet-kabel</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>denne vært har ingen Ethernet-grænseflade.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>forbind en Ethernet-port (eller en USB-Ethernet-adapter) med en powerline-adapter med et kabel</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>ingen kablet grænseflade er aktiv med bærebølge: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>sæt Ethernet-kablet i i begge ender, og aktivér grænsefladen (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>kræver backend</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>søgningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>søgningen mislykkedes: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>opdater; hvis det mislykkes igen, genstart Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>ingen powerline-adapter svarede på nogen grænseflade.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>kontrollér kablet mellem denne computer og adapteren, at adapteren sidder i en stikkontakt i væggen og dens strømlampe lyser, og at det er en HomePlug AV-adapter; opdater derefter</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, model %2, firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, model %2, firmware %3, på %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>kræver en lokal adapter</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>den lokale adapter ser ingen anden adapter: de andre er taget ud, sidder i en filtreret stikdåse eller bruger en anden netværksnøgle.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>sæt de andre i stikkontakter i væggen (ikke i en filtreret stikdåse); en med en anden netværksnøgle tages ind med &quot;Tilføj en adapter&quot; i Lineview, plexctl join eller plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 i netværket.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>ingen set før.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>alle tidligere sete adaptere svarede.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>mangler nu: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>kontrollér, at den er sat i og har strøm; hvis den blev nulstillet eller flyttet til en anden netværksnøgle: sæt de andre i stikkontakter i væggen (ikke i en filtreret stikdåse); en med en anden netværksnøgle tages ind med &quot;Tilføj en adapter&quot; i Lineview, plexctl join eller plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>netværket bruger fabrikkens standardnøgle: enhver adapter i samme elnet slutter sig til det og kan se trafikken.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>angiv din egen netværksadgangskode med sikkerhedsguiden i Lineview eller plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>netværket bruger sin egen nøgle.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>ingen historik (plexctl monitor on fører en)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>hver forbindelse ligger nær sin egen median.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>langt under sin median: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>sæt den adapter direkte i en stikkontakt i væggen, væk fra opladere og stikdåser, og sammenlign med plexctl history</translation>
+    </message>
+</context>
 </TS>

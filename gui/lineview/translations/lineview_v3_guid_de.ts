@@ -1416,4 +1416,143 @@ Ihre Geräte-Passwörter neu eingeben und es erneut versuchen, sie beim alten Sc
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>starten Sie Plexard (es liegt neben plexctl und Lineview) oder prüfen Sie das Laufzeitverzeichnis, das es nennt</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>führen Sie Plexard als root aus oder geben Sie ihm CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard antwortet und kann Raw-Sockets öffnen.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>durchsucht: %1; kabelgebunden mit Träger: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>nur drahtlose Schnittstellen sind aktiv (%1); Powerline-Adapter werden über ein Kabel erreicht.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>verbinden Sie diesen Computer mit einem Ethernet-Kabel mit einem Powerline-Adapter</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>dieser Rechner hat keine Ethernet-Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>verbinden Sie einen Ethernet-Anschluss (oder einen USB-Ethernet-Adapter) mit einem Kabel mit einem Powerline-Adapter</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>keine kabelgebundene Schnittstelle ist aktiv und hat einen Träger: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>stecken Sie das Ethernet-Kabel an beiden Enden ein und aktivieren Sie die Schnittstelle (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>braucht das Backend</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>die Suche ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>die Suche ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>aktualisieren; schlägt es erneut fehl, Plexard neu starten</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>an keiner Schnittstelle hat ein Powerline-Adapter geantwortet.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>prüfen Sie das Kabel zwischen diesem Computer und dem Adapter, ob der Adapter in einer Wandsteckdose steckt und seine Betriebsanzeige leuchtet und ob es ein HomePlug-AV-Adapter ist; dann aktualisieren</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, Modell %2, Firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, Modell %2, Firmware %3, an %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>braucht einen lokalen Adapter</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>der lokale Adapter sieht keinen anderen Adapter: die anderen sind ausgesteckt, hängen an einer gefilterten Steckdosenleiste oder haben einen anderen Netzwerkschlüssel.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>stecken Sie die anderen in Wandsteckdosen (nicht in eine gefilterte Steckdosenleiste); einer mit einem anderen Netzwerkschlüssel wird mit „Adapter hinzufügen“ in Lineview, plexctl join oder plexctl pair aufgenommen</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 im Netzwerk.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>bisher keiner gesehen.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>jeder bisher gesehene Adapter hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>jetzt fehlend: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>prüfen Sie, ob er eingesteckt ist und Strom hat; wurde er zurückgesetzt oder auf einen anderen Netzwerkschlüssel gebracht: stecken Sie die anderen in Wandsteckdosen (nicht in eine gefilterte Steckdosenleiste); einer mit einem anderen Netzwerkschlüssel wird mit „Adapter hinzufügen“ in Lineview, plexctl join oder plexctl pair aufgenommen</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>das Netzwerk nutzt den werkseitigen Standardschlüssel: jeder Adapter am selben Stromnetz tritt ihm bei und kann den Verkehr mitlesen.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>legen Sie mit dem Sicherheitsassistenten in Lineview oder mit plexctl set-key ein eigenes Netzwerkkennwort fest</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>das Netzwerk nutzt einen eigenen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>kein Verlauf (plexctl monitor on führt einen)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>jede Verbindung liegt nahe ihrem eigenen Median.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>weit unter ihrem Median: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>stecken Sie diesen Adapter direkt in eine Wandsteckdose, fern von Ladegeräten und Steckdosenleisten, und vergleichen Sie mit plexctl history</translation>
+    </message>
+</context>
 </TS>

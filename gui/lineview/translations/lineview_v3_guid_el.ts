@@ -1416,4 +1416,143 @@ Retype their device passwords and try again, leave them on the old key, or bring
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Το Plexard δεν είναι προσβάσιμο: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>ξεκινήστε το Plexard (βρίσκεται δίπλα στα plexctl και Lineview) ή ελέγξτε τον κατάλογο εκτέλεσης που αναφέρει</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>εκτελέστε το Plexard ως root ή δώστε του CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Το Plexard απαντά και μπορεί να ανοίξει ακατέργαστες υποδοχές.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>αναζητήθηκαν: %1· ενσύρματες με φέρον: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>μόνο ασύρματες διεπαφές είναι ενεργές (%1)· οι προσαρμογείς powerline προσεγγίζονται μέσω καλωδίου.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>συνδέστε αυτόν τον υπολογιστή σε έναν προσαρμογέα powerline με καλώδιο Ethernet</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>αυτός ο υπολογιστής δεν έχει διεπαφή Ethernet.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>συνδέστε μια θύρα Ethernet (ή έναν προσαρμογέα USB-Ethernet) σε έναν προσαρμογέα powerline με καλώδιο</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>καμία ενσύρματη διεπαφή δεν είναι ενεργή με φέρον: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>συνδέστε το καλώδιο Ethernet και στα δύο άκρα και ενεργοποιήστε τη διεπαφή (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>απαιτεί την υπηρεσία</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>η αναζήτηση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>η αναζήτηση απέτυχε: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>ανανεώστε· αν αποτύχει ξανά, επανεκκινήστε το Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>κανένας προσαρμογέας powerline δεν απάντησε σε καμία διεπαφή.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>ελέγξτε το καλώδιο μεταξύ αυτού του υπολογιστή και του προσαρμογέα, ότι ο προσαρμογέας είναι σε πρίζα τοίχου με αναμμένη την ενδεικτική λυχνία τροφοδοσίας και ότι είναι προσαρμογέας HomePlug AV· έπειτα ανανεώστε</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, μοντέλο %2, υλικολογισμικό %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, μοντέλο %2, υλικολογισμικό %3, στη %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>απαιτεί έναν τοπικό προσαρμογέα</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>ο τοπικός προσαρμογέας δεν βλέπει άλλον προσαρμογέα: οι άλλοι είναι αποσυνδεδεμένοι, πίσω από πολύπριζο με φίλτρο ή σε άλλο κλειδί δικτύου.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>συνδέστε τους άλλους σε πρίζες τοίχου (όχι σε πολύπριζο με φίλτρο)· ένας σε άλλο κλειδί δικτύου προστίθεται με το «Προσθήκη προσαρμογέα» στο Lineview, το plexctl join ή το plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 στο δίκτυο.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>κανένας δεν έχει εμφανιστεί πριν.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>κάθε προσαρμογέας που εμφανίστηκε πριν απάντησε.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>λείπει τώρα: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>ελέγξτε ότι είναι συνδεδεμένος και τροφοδοτείται· αν επαναφέρθηκε ή μεταφέρθηκε σε άλλο κλειδί δικτύου: συνδέστε τους άλλους σε πρίζες τοίχου (όχι σε πολύπριζο με φίλτρο)· ένας σε άλλο κλειδί δικτύου προστίθεται με το «Προσθήκη προσαρμογέα» στο Lineview, το plexctl join ή το plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>το δίκτυο χρησιμοποιεί το εργοστασιακό προεπιλεγμένο κλειδί: κάθε προσαρμογέας στο ίδιο ηλεκτρικό δίκτυο συνδέεται σε αυτό και βλέπει την κίνηση.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>ορίστε δικό σας κωδικό δικτύου με τον οδηγό ασφαλείας του Lineview ή με το plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>το δίκτυο χρησιμοποιεί δικό του κλειδί.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>χωρίς ιστορικό (το plexctl monitor on τηρεί ένα)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>κάθε σύνδεση είναι κοντά στη δική της διάμεσο.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>πολύ κάτω από τη διάμεσό της: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>συνδέστε αυτόν τον προσαρμογέα απευθείας σε πρίζα τοίχου, μακριά από φορτιστές και πολύπριζα, και συγκρίνετε με το plexctl history</translation>
+    </message>
+</context>
 </TS>

@@ -1416,4 +1416,143 @@ Retype their device passwords and try again, leave them on the old key, or bring
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard cannot be reached: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>run Plexard as root or give it CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard answers and can open raw sockets.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>searched: %1; wired with a carrier: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>connect this computer to a powerline adapter with an Ethernet cable</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>this host has no Ethernet interface.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>no wired interface is up with a carrier: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>plug the Ethernet cable in at both ends and bring the interface up (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>needs the backend</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>the scan failed.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>the scan failed: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>refresh; if it fails again, restart Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>no powerline adapter answered on any interface.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, model %2, firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, model %2, firmware %3, on %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>needs a local adapter</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 in the network.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>none seen before.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>every adapter seen before answered.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>missing now: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>set a network password of your own with the security wizard in Lineview or plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>the network uses a key of its own.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>no history (plexctl monitor on keeps one)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>every link is near its own median.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>far below its median: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</translation>
+    </message>
+</context>
 </TS>

@@ -1416,4 +1416,143 @@ Retype their device passwords and try again, leave them on the old key, or bring
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>No se puede contactar con Plexard: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>inicie Plexard (está junto a plexctl y Lineview) o compruebe el directorio de ejecución que indica</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>ejecute Plexard como root o dele CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard responde y puede abrir sockets sin procesar.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>buscadas: %1; cableadas con portadora: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>solo hay interfaces inalámbricas activas (%1); a los adaptadores powerline se llega por cable.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>conecte este ordenador a un adaptador powerline con un cable Ethernet</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>este equipo no tiene ninguna interfaz Ethernet.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>conecte un puerto Ethernet (o un adaptador USB-Ethernet) a un adaptador powerline con un cable</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>ninguna interfaz cableada está activa con portadora: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>enchufe el cable Ethernet en ambos extremos y active la interfaz (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>necesita el servicio</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>la búsqueda falló.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>la búsqueda falló: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>actualice; si vuelve a fallar, reinicie Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>ningún adaptador powerline respondió en ninguna interfaz.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>compruebe el cable entre este ordenador y el adaptador, que el adaptador esté en un enchufe de pared con la luz de encendido activa y que sea un adaptador HomePlug AV; luego actualice</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, modelo %2, firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modelo %2, firmware %3, en %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>necesita un adaptador local</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>el adaptador local no ve ningún otro adaptador: los demás están desenchufados, detrás de una regleta con filtro o en otra clave de red.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>enchufe los demás en enchufes de pared (no en una regleta con filtro); uno con otra clave de red se incorpora con «Añadir un adaptador» en Lineview, plexctl join o plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 en la red.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>ninguno visto antes.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>todos los adaptadores vistos antes respondieron.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>ausentes ahora: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>compruebe que esté enchufado y con corriente; si se restableció o pasó a otra clave de red: enchufe los demás en enchufes de pared (no en una regleta con filtro); uno con otra clave de red se incorpora con «Añadir un adaptador» en Lineview, plexctl join o plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>la red usa la clave predeterminada de fábrica: cualquier adaptador enchufado a la misma red eléctrica se une a ella y puede ver el tráfico.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>establezca una contraseña de red propia con el asistente de seguridad de Lineview o con plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>la red usa una clave propia.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>sin historial (plexctl monitor on lleva uno)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>cada enlace está cerca de su propia mediana.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>muy por debajo de su mediana: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>enchufe ese adaptador directamente en un enchufe de pared, lejos de cargadores y regletas, y compare con plexctl history</translation>
+    </message>
+</context>
 </TS>

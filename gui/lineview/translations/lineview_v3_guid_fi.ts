@@ -1416,4 +1416,143 @@ Kirjoitetaanko niiden laitesalasanat uudelleen ja yritetään uudelleen, jätet�
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexardiin ei saada yhteyttä: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>käynnistä Plexard (se on plexctl:n ja Lineview&apos;n vieressä) tai tarkista sen mainitsema ajonaikainen hakemisto</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>aja Plexard pääkäyttäjänä tai anna sille CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard vastaa ja voi avata raakasoketteja.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>haettu: %1; langallinen, kantoaalto päällä: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>vain langattomat liitännät ovat käytössä (%1); powerline-sovittimet tavoitetaan kaapelilla.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>kytke tämä tietokone powerline-sovittimeen Ethernet-kaapelilla</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>tällä koneella ei ole Ethernet-liitäntää.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>kytke Ethernet-portti (tai USB-Ethernet-sovitin) powerline-sovittimeen kaapelilla</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>yksikään langallinen liitäntä ei ole käytössä kantoaallon kanssa: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>kytke Ethernet-kaapeli molemmista päistä ja ota liitäntä käyttöön (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>vaatii taustapalvelun</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>haku epäonnistui.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>haku epäonnistui: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>päivitä; jos se epäonnistuu uudelleen, käynnistä Plexard uudelleen</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>yksikään powerline-sovitin ei vastannut millään liitännällä.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>tarkista tietokoneen ja sovittimen välinen kaapeli, että sovitin on seinäpistorasiassa ja sen virtavalo palaa ja että se on HomePlug AV -sovitin; päivitä sitten</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, malli %2, laiteohjelmisto %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, malli %2, laiteohjelmisto %3, liitännässä %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>vaatii paikallisen sovittimen</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>paikallinen sovitin ei näe muita sovittimia: muut on irrotettu, ne ovat suodattavassa jatkojohdossa tai niillä on eri verkkoavain.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>kytke muut seinäpistorasioihin (ei suodattavaan jatkojohtoon); eri verkkoavaimella oleva tuodaan verkkoon toiminnolla &quot;Lisää sovitin&quot; Lineview&apos;ssä, plexctl join tai plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 verkossa.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>yhtään ei ole nähty aiemmin.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>jokainen aiemmin nähty sovitin vastasi.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>puuttuu nyt: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>tarkista, että se on kytketty ja saa virtaa; jos se on nollattu tai siirretty toiseen verkkoavaimeen: kytke muut seinäpistorasioihin (ei suodattavaan jatkojohtoon); eri verkkoavaimella oleva tuodaan verkkoon toiminnolla &quot;Lisää sovitin&quot; Lineview&apos;ssä, plexctl join tai plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>verkko käyttää tehtaan oletusavainta: jokainen samaan sähköverkkoon kytketty sovitin liittyy siihen ja näkee liikenteen.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>aseta oma verkkosalasana suojausohjatulla toiminnolla Lineview&apos;ssä tai komennolla plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>verkko käyttää omaa avaintaan.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>ei historiaa (plexctl monitor on pitää sitä)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>jokainen yhteys on lähellä omaa mediaaniaan.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>selvästi alle mediaaninsa: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>kytke se sovitin suoraan seinäpistorasiaan, kauas latureista ja jatkojohdoista, ja vertaa komennolla plexctl history</translation>
+    </message>
+</context>
 </TS>

@@ -1416,4 +1416,143 @@ Retaper leurs mots de passe d&apos;appareil et réessayer, les laisser sur l&apo
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>démarrez Plexard (il se trouve à côté de plexctl et de Lineview) ou vérifiez le répertoire d&apos;exécution qu&apos;il indique</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>exécutez Plexard en root ou donnez-lui CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard répond et peut ouvrir des sockets bruts.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>recherchées : %1 ; filaires avec porteuse : %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>seules des interfaces sans fil sont actives (%1) ; les adaptateurs CPL se joignent par un câble.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>reliez cet ordinateur à un adaptateur CPL avec un câble Ethernet</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>cet hôte n&apos;a aucune interface Ethernet.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>reliez un port Ethernet (ou un adaptateur USB-Ethernet) à un adaptateur CPL avec un câble</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>aucune interface filaire n&apos;est active avec une porteuse : %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>branchez le câble Ethernet aux deux bouts et activez l&apos;interface (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>nécessite le service</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>la recherche a échoué.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>la recherche a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>actualisez ; si elle échoue encore, redémarrez Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>aucun adaptateur CPL n&apos;a répondu sur aucune interface.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>vérifiez le câble entre cet ordinateur et l&apos;adaptateur, que l&apos;adaptateur est branché sur une prise murale et que son voyant d&apos;alimentation est allumé, et que c&apos;est un adaptateur HomePlug AV ; puis actualisez</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, modèle %2, micrologiciel %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modèle %2, micrologiciel %3, sur %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>nécessite un adaptateur local</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>l&apos;adaptateur local ne voit aucun autre adaptateur : les autres sont débranchés, derrière une multiprise filtrée ou sur une autre clé réseau.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>branchez les autres sur des prises murales (pas sur une multiprise filtrée) ; un adaptateur sur une autre clé réseau s&apos;ajoute avec « Ajouter un adaptateur » dans Lineview, plexctl join ou plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 dans le réseau.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>aucun vu auparavant.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>chaque adaptateur vu auparavant a répondu.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>manquant maintenant : %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>vérifiez qu&apos;il est branché et alimenté ; s&apos;il a été réinitialisé ou placé sur une autre clé réseau : branchez les autres sur des prises murales (pas sur une multiprise filtrée) ; un adaptateur sur une autre clé réseau s&apos;ajoute avec « Ajouter un adaptateur » dans Lineview, plexctl join ou plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>le réseau utilise la clé par défaut d&apos;usine : tout adaptateur branché sur le même secteur le rejoint et peut voir le trafic.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>définissez votre propre mot de passe réseau avec l&apos;assistant de sécurité de Lineview ou plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>le réseau utilise une clé qui lui est propre.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>pas d&apos;historique (plexctl monitor on en tient un)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>chaque liaison est proche de sa propre médiane.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>très en dessous de sa médiane : %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>branchez cet adaptateur directement sur une prise murale, loin des chargeurs et des multiprises, et comparez avec plexctl history</translation>
+    </message>
+</context>
 </TS>

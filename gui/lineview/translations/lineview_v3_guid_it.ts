@@ -1416,4 +1416,143 @@ Ridigitare le loro password del dispositivo e riprovare, lasciarli sulla vecchia
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>avvia Plexard (si trova accanto a plexctl e Lineview) o controlla la directory di esecuzione che indica</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>esegui Plexard come root o concedigli CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard risponde e può aprire socket raw.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>cercate: %1; cablate con portante: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>sono attive solo interfacce wireless (%1); gli adattatori powerline si raggiungono via cavo.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>collega questo computer a un adattatore powerline con un cavo Ethernet</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>questo host non ha alcuna interfaccia Ethernet.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>collega una porta Ethernet (o un adattatore USB-Ethernet) a un adattatore powerline con un cavo</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>nessuna interfaccia cablata è attiva con portante: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>inserisci il cavo Ethernet a entrambe le estremità e attiva l&apos;interfaccia (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>richiede il servizio</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>la ricerca non è riuscita.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>la ricerca non è riuscita: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>aggiorna; se non riesce di nuovo, riavvia Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>nessun adattatore powerline ha risposto su alcuna interfaccia.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>controlla il cavo tra questo computer e l&apos;adattatore, che l&apos;adattatore sia in una presa a muro con la spia di alimentazione accesa e che sia un adattatore HomePlug AV; poi aggiorna</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, modello %2, firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modello %2, firmware %3, su %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>richiede un adattatore locale</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>l&apos;adattatore locale non vede nessun altro adattatore: gli altri sono scollegati, dietro una ciabatta filtrata o su un&apos;altra chiave di rete.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>collega gli altri a prese a muro (non a una ciabatta filtrata); uno su un&apos;altra chiave di rete si aggiunge con «Aggiungi un adattatore» in Lineview, plexctl join o plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 nella rete.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>nessuno visto prima.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>ogni adattatore visto prima ha risposto.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>ora mancante: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>controlla che sia collegato e alimentato; se è stato reimpostato o spostato su un&apos;altra chiave di rete: collega gli altri a prese a muro (non a una ciabatta filtrata); uno su un&apos;altra chiave di rete si aggiunge con «Aggiungi un adattatore» in Lineview, plexctl join o plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>la rete usa la chiave predefinita di fabbrica: qualsiasi adattatore collegato alla stessa rete elettrica vi si unisce e può vedere il traffico.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>imposta una password di rete tua con la procedura guidata di sicurezza di Lineview o con plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>la rete usa una chiave propria.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>nessuno storico (plexctl monitor on ne tiene uno)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>ogni collegamento è vicino alla propria mediana.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>molto sotto la sua mediana: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>collega quell&apos;adattatore direttamente a una presa a muro, lontano da caricatori e ciabatte, e confronta con plexctl history</translation>
+    </message>
+</context>
 </TS>

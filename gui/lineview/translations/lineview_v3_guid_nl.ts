@@ -1416,4 +1416,143 @@ Hun apparaatwachtwoorden opnieuw typen en het opnieuw proberen, ze op de oude sl
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>start Plexard (het staat naast plexctl en Lineview) of controleer de runtimemap die het noemt</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>voer Plexard uit als root of geef het CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard antwoordt en kan raw sockets openen.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>doorzocht: %1; bekabeld met draaggolf: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>alleen draadloze interfaces zijn actief (%1); powerline-adapters worden via een kabel bereikt.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>verbind deze computer met een Ethernet-kabel met een powerline-adapter</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>deze host heeft geen Ethernet-interface.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>verbind een Ethernet-poort (of een USB-Ethernet-adapter) met een kabel met een powerline-adapter</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>geen bekabelde interface is actief met een draaggolf: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>steek de Ethernet-kabel aan beide kanten in en activeer de interface (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>vereist de backend</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>het zoeken is mislukt.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>het zoeken is mislukt: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>vernieuw; mislukt het opnieuw, start Plexard dan opnieuw</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>geen powerline-adapter antwoordde op enige interface.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>controleer de kabel tussen deze computer en de adapter, of de adapter in een wandcontactdoos zit en het aan-lampje brandt, en of het een HomePlug AV-adapter is; vernieuw daarna</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, model %2, firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, model %2, firmware %3, op %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>vereist een lokale adapter</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>de lokale adapter ziet geen andere adapter: de andere zijn uitgetrokken, zitten achter een gefilterde stekkerdoos of gebruiken een andere netwerksleutel.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>steek de andere in wandcontactdozen (niet in een gefilterde stekkerdoos); een met een andere netwerksleutel wordt toegevoegd met &quot;Een adapter toevoegen&quot; in Lineview, plexctl join of plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 in het netwerk.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>nog geen eerder gezien.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>elke eerder geziene adapter antwoordde.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>nu ontbrekend: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>controleer of hij ingestoken is en stroom heeft; als hij is gereset of naar een andere netwerksleutel is verplaatst: steek de andere in wandcontactdozen (niet in een gefilterde stekkerdoos); een met een andere netwerksleutel wordt toegevoegd met &quot;Een adapter toevoegen&quot; in Lineview, plexctl join of plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>het netwerk gebruikt de standaardsleutel uit de fabriek: elke adapter op hetzelfde stroomnet sluit zich aan en kan het verkeer zien.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>stel een eigen netwerkwachtwoord in met de beveiligingswizard in Lineview of met plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>het netwerk gebruikt een eigen sleutel.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>geen geschiedenis (plexctl monitor on houdt er een bij)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>elke verbinding ligt dicht bij haar eigen mediaan.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>ver onder haar mediaan: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>steek die adapter rechtstreeks in een wandcontactdoos, weg van laders en stekkerdozen, en vergelijk met plexctl history</translation>
+    </message>
+</context>
 </TS>

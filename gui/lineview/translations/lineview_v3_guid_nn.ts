@@ -1416,4 +1416,143 @@ Vil du skrive einingspassorda deira på nytt og prøve igjen, la dei vere på de
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard kan ikkje nåast: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>start Plexard (han ligg ved sida av plexctl og Lineview), eller sjekk køyremappa han nemner</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>køyr Plexard som root, eller gje han CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard svarar og kan opne rå sokkelar.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>gjennomsøkte: %1; kabla med berebølgje: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>berre trådlause grensesnitt er oppe (%1); powerline-adapterar vert nådde over ein kabel.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>kopla denne datamaskina til ein powerline-adapter med ein Ethernet-kabel</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>denne verten har ikkje noko Ethernet-grensesnitt.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>kopla ein Ethernet-port (eller ein USB-Ethernet-adapter) til ein powerline-adapter med ein kabel</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>ikkje noko kabla grensesnitt er oppe med berebølgje: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>set Ethernet-kabelen i i begge endar og ta grensesnittet opp (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>treng bakgrunnstenesta</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>søket mislukkast.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>søket mislukkast: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>oppdater; viss det mislukkast igjen, start Plexard på nytt</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>ingen powerline-adapter svara på noko grensesnitt.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>sjekk kabelen mellom denne datamaskina og adapteren, at adapteren står i ei veggkontakt og at straumlampa lyser, og at det er ein HomePlug AV-adapter; oppdater så</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, modell %2, fastvare %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modell %2, fastvare %3, på %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>treng ein lokal adapter</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>den lokale adapteren ser ingen annan adapter: dei andre er kopla frå, står i ei filtrert grenkontakt eller har ein annan nettverksnøkkel.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>set dei andre i veggkontaktar (ikkje i ei filtrert grenkontakt); ein med ein annan nettverksnøkkel vert teken inn med «Legg til ein adapter» i Lineview, plexctl join eller plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 i nettverket.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>ingen sett før.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>alle adapterar sett før svara.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>manglar no: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>sjekk at han er kopla til og har straum; viss han vart nullstilt eller flytta til ein annan nettverksnøkkel: set dei andre i veggkontaktar (ikkje i ei filtrert grenkontakt); ein med ein annan nettverksnøkkel vert teken inn med «Legg til ein adapter» i Lineview, plexctl join eller plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>nettverket brukar standardnøkkelen frå fabrikken: kvar adapter i det same straumnettet vert med og kan sjå trafikken.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>set eit eige nettverkspassord med tryggleiksvegvisaren i Lineview eller plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>nettverket brukar ein eigen nøkkel.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>ingen historikk (plexctl monitor on fører ein)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>kvar lenkje ligg nær sin eigen median.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>langt under sin median: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>set den adapteren rett i ei veggkontakt, bort frå ladarar og grenkontaktar, og samanlikn med plexctl history</translation>
+    </message>
+</context>
 </TS>

@@ -1416,4 +1416,143 @@ Vill du skriva in deras enhetslösenord igen och försöka igen, lämna dem på 
 %1</translation>
     </message>
 </context>
+<context>
+    <name>DiagnosisChecks</name>
+    <message>
+        <source>Plexard cannot be reached: %1</source>
+        <translation>Plexard kan inte nås: %1</translation>
+    </message>
+    <message>
+        <source>start Plexard (it lies beside plexctl and Lineview) or check the runtime directory it names</source>
+        <translation>starta Plexard (den ligger bredvid plexctl och Lineview) eller kontrollera körtidskatalogen som den anger</translation>
+    </message>
+    <message>
+        <source>run Plexard as root or give it CAP_NET_RAW</source>
+        <translation>kör Plexard som root eller ge den CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <source>Plexard answers and can open raw sockets.</source>
+        <translation>Plexard svarar och kan öppna råa socketar.</translation>
+    </message>
+    <message>
+        <source>searched: %1; wired with a carrier: %2.</source>
+        <translation>genomsökta: %1; trådbundna med bärvåg: %2.</translation>
+    </message>
+    <message>
+        <source>only wireless interfaces are up (%1); powerline adapters are reached over a cable.</source>
+        <translation>bara trådlösa gränssnitt är uppe (%1); powerline-adaptrar nås via en kabel.</translation>
+    </message>
+    <message>
+        <source>connect this computer to a powerline adapter with an Ethernet cable</source>
+        <translation>anslut den här datorn till en powerline-adapter med en Ethernet-kabel</translation>
+    </message>
+    <message>
+        <source>this host has no Ethernet interface.</source>
+        <translation>den här värden har inget Ethernet-gränssnitt.</translation>
+    </message>
+    <message>
+        <source>connect an Ethernet port (or a USB Ethernet adapter) to a powerline adapter with a cable</source>
+        <translation>anslut en Ethernet-port (eller en USB-Ethernet-adapter) till en powerline-adapter med en kabel</translation>
+    </message>
+    <message>
+        <source>no wired interface is up with a carrier: %1.</source>
+        <translation>inget trådbundet gränssnitt är uppe med bärvåg: %1.</translation>
+    </message>
+    <message>
+        <source>plug the Ethernet cable in at both ends and bring the interface up (%1)</source>
+        <translation>anslut Ethernet-kabeln i båda ändar och aktivera gränssnittet (%1)</translation>
+    </message>
+    <message>
+        <source>needs the backend</source>
+        <translation>kräver backend</translation>
+    </message>
+    <message>
+        <source>the scan failed.</source>
+        <translation>sökningen misslyckades.</translation>
+    </message>
+    <message>
+        <source>the scan failed: %1.</source>
+        <translation>sökningen misslyckades: %1.</translation>
+    </message>
+    <message>
+        <source>refresh; if it fails again, restart Plexard</source>
+        <translation>uppdatera; om det misslyckas igen, starta om Plexard</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface.</source>
+        <translation>ingen powerline-adapter svarade på något gränssnitt.</translation>
+    </message>
+    <message>
+        <source>check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh</source>
+        <translation>kontrollera kabeln mellan den här datorn och adaptern, att adaptern sitter i ett vägguttag och att dess strömlampa lyser, och att det är en HomePlug AV-adapter; uppdatera sedan</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3.</source>
+        <translation>%1, modell %2, firmware %3.</translation>
+    </message>
+    <message>
+        <source>%1, model %2, firmware %3, on %4.</source>
+        <translation>%1, modell %2, firmware %3, på %4.</translation>
+    </message>
+    <message>
+        <source>needs a local adapter</source>
+        <translation>kräver en lokal adapter</translation>
+    </message>
+    <message>
+        <source>the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.</source>
+        <translation>den lokala adaptern ser ingen annan adapter: de andra är urkopplade, sitter i en filtrerad grenkontakt eller har en annan nätverksnyckel.</translation>
+    </message>
+    <message>
+        <source>plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>sätt de andra i vägguttag (inte i en filtrerad grenkontakt); en med en annan nätverksnyckel tas in med &quot;Lägg till en adapter&quot; i Lineview, plexctl join eller plexctl pair</translation>
+    </message>
+    <message>
+        <source>%1 in the network.</source>
+        <translation>%1 i nätverket.</translation>
+    </message>
+    <message>
+        <source>none seen before.</source>
+        <translation>ingen sedd tidigare.</translation>
+    </message>
+    <message>
+        <source>every adapter seen before answered.</source>
+        <translation>alla tidigare sedda adaptrar svarade.</translation>
+    </message>
+    <message>
+        <source>missing now: %1.</source>
+        <translation>saknas nu: %1.</translation>
+    </message>
+    <message>
+        <source>check that it is plugged in and powered; if it was reset or moved to another network key, plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with &quot;Add an adapter&quot; in Lineview, plexctl join or plexctl pair</source>
+        <translation>kontrollera att den är ansluten och har ström; om den har återställts eller flyttats till en annan nätverksnyckel: sätt de andra i vägguttag (inte i en filtrerad grenkontakt); en med en annan nätverksnyckel tas in med &quot;Lägg till en adapter&quot; i Lineview, plexctl join eller plexctl pair</translation>
+    </message>
+    <message>
+        <source>the network uses the factory default key: any adapter plugged into the same mains joins it and can see the traffic.</source>
+        <translation>nätverket använder fabrikens standardnyckel: varje adapter i samma elnät ansluter sig och kan se trafiken.</translation>
+    </message>
+    <message>
+        <source>set a network password of your own with the security wizard in Lineview or plexctl set-key</source>
+        <translation>ange ett eget nätverkslösenord med säkerhetsguiden i Lineview eller plexctl set-key</translation>
+    </message>
+    <message>
+        <source>the network uses a key of its own.</source>
+        <translation>nätverket använder en egen nyckel.</translation>
+    </message>
+    <message>
+        <source>no history (plexctl monitor on keeps one)</source>
+        <translation>ingen historik (plexctl monitor on för en)</translation>
+    </message>
+    <message>
+        <source>every link is near its own median.</source>
+        <translation>varje länk ligger nära sin egen median.</translation>
+    </message>
+    <message>
+        <source>far below its median: %1.</source>
+        <translation>långt under sin median: %1.</translation>
+    </message>
+    <message>
+        <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
+        <translation>sätt den adaptern direkt i ett vägguttag, bort från laddare och grenkontakter, och jämför med plexctl history</translation>
+    </message>
+</context>
 </TS>
