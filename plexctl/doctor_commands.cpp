@@ -78,9 +78,7 @@ Gathered Gather()
     const bool history = !db.empty() && reader.open(db, &error);
     if (history) {
         reader.stations(&stations, &error);
-        reader.events(0, 0, &g.events, &error);
-        if (g.events.size() > kReportEvents)
-            g.events.erase(g.events.begin(), g.events.end() - kReportEvents);
+        reader.newestEvents(kReportEvents, &g.events, &error);
     } else {
         g.historyNote = error.empty() ? "no history" : error;
     }

@@ -1,5 +1,7 @@
 #include "common/history/reader.h"
 
+#include <cstddef>
+
 #include "common/history/sqlite_util.h"
 
 #include <sqlite3.h>
@@ -66,6 +68,15 @@ bool HistoryReader::events(int64_t sinceMs, int64_t afterId, std::vector<Event>*
         out->push_back(std::move(e));
     }
     return q.rc() == SQLITE_DONE || fail(error);
+}
+
+bool HistoryReader::newestEvents(size_t count, std::vector<Event>* out, std::string* error)
+{
+    if (!events(0, 0, out, error))
+        return false;
+    if (out->size() > count)
+        out->erase(out->begin(), out->end() - static_cast<std::ptrdiff_t>(count));
+    return true;
 }
 
 bool HistoryReader::history(uint64_t mac, int64_t sinceMs, std::vector<HistoryRow>* out, std::string* error)

@@ -42,6 +42,8 @@ public:
 
     // Events with id > afterId and time >= sinceMs, oldest first.
     bool events(int64_t sinceMs, int64_t afterId, std::vector<Event>* out, std::string* error);
+    // The newest `count` events, oldest first (what a support report shows).
+    bool newestEvents(size_t count, std::vector<Event>* out, std::string* error);
     // The hourly summaries older than the raw samples kept, then the raw samples.
     bool history(uint64_t mac, int64_t sinceMs, std::vector<HistoryRow>* out, std::string* error);
     bool stations(std::vector<KnownStation>* out, std::string* error);

@@ -2,10 +2,13 @@
 // where the step is Lineview's own (refresh, the security wizard) and its
 // signal; the panel's line; a report from the window with no secret of the
 // records in it. With LINEVIEW_SHOT_DIR set, each case is also saved as a PNG.
+#include "backend/monitor/store.h"
 #include "diagnosis/diagnosis_window.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -132,6 +135,43 @@ TEST(DiagnosisWindow, DefaultKeyOffersTheSecurityWizardAndAReportWithoutSecrets)
 
     b->click();
     EXPECT_EQ(wizard.count(), 1);
+}
+
+// The window's report lists the last events of the user's history, as
+// plexctl report does, and says so when there is none.
+TEST(DiagnosisWindow, TheReportListsTheLastEventsOfTheHistory)
+{
+    QTemporaryDir state;
+    qputenv("LINEVIEW_STATE_DIR", QFile::encodeName(state.path()));
+    diagnosis::Facts f = Base();
+    f.devices = {Device(0, "00:B0:52:00:00:01", true)};
+    DiagnosisWindow w;
+    w.show(f);
+    auto report = [&w, &state] {
+        const QString path = state.path() + "/report.txt";
+        EXPECT_EQ(w.writeReport(path), QString());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    EXPECT_FALSE(report().contains("station_new"));
+
+    {
+        monitor::StoreOptions options;
+        options.path = (state.path() + "/history.sqlite").toStdString();
+        monitor::HistoryStore store(options, [](const std::string&) {});
+        ASSERT_TRUE(store.open());
+        monitor::Reading r;
+        r.timeMs = 1796000000000;
+        r.localMac = 0x00B052000001;
+        r.stations.push_back({0x00B052000002, 2, 150, 140, "Kitchen"});
+        ASSERT_TRUE(store.append(r));
+    }
+    const QByteArray text = report();
+    EXPECT_TRUE(text.contains("station_new")) << text.constData();
+    EXPECT_TRUE(text.contains(QDateTime::fromMSecsSinceEpoch(1796000000000, QTimeZone::utc())
+                                  .toString(Qt::ISODate).toUtf8())) << text.constData();
+    qunsetenv("LINEVIEW_STATE_DIR");
 }
 
 // The checks' texts come from the diagnosis as ids: the window's table holds

@@ -1,5 +1,7 @@
 #include "diagnosis/diagnosis_window.h"
 
+#include "common/history/paths.h"
+#include "common/history/reader.h"
 #include "pipe_client.h"
 #include "plex_version.h"
 
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimeZone>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,6 +20,9 @@
 #include <cstring>
 
 namespace {
+
+// As many events as plexctl report lists.
+constexpr size_t kReportEvents = 50;
 
 // The checks' texts in Lineview's languages: each message id of the diagnosis
 // with its English, marked for translation in a context of their own. A test
@@ -227,11 +233,24 @@ void DiagnosisWindow::show(const diagnosis::Facts& facts)
 
 QString DiagnosisWindow::writeReport(const QString& path) const
 {
-    std::vector<std::string> none;
+    // The last events of the user's history, as plexctl report lists them.
+    std::vector<std::string> events;
+    std::string note;
+    monitor::HistoryReader reader;
+    std::vector<monitor::Event> newest;
+    const std::string db = monitor::HistoryDbPath(false, &note);
+    if (!db.empty() && reader.open(db, &note) && reader.newestEvents(kReportEvents, &newest, &note)) {
+        for (const monitor::Event& e : newest)
+            events.push_back(QDateTime::fromMSecsSinceEpoch(e.timeMs, QTimeZone::utc()).toString(Qt::ISODate).toStdString() +
+                             "  " + e.kind + "  " + e.text);
+        note.clear();
+    } else if (note.empty()) {
+        note = "no history";
+    }
     const std::string versions = std::string("Lineview ") + PLEX_VERSION + "\n";
     const std::string text = diagnosis::ReportText(
         QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(), versions, checks_,
-        facts_.scanned ? &facts_.devices : nullptr, none, "the link history is in plexctl report");
+        facts_.scanned ? &facts_.devices : nullptr, events, note);
     std::string error;
     if (!diagnosis::WritePrivateText(path.toStdString(), text, &error))
         return QString::fromStdString(error);
