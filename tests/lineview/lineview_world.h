@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 
@@ -123,10 +124,12 @@ inline std::string Net(const char* name) { return simworld::ReadFile(std::string
 
 class LineviewWorld : public PlexardWorldTest {
 protected:
-    void StartAll()
+    // plexardEnv adds to Plexard's environment (the monitor's seams).
+    void StartAll(std::map<std::string, std::string> plexardEnv = {})
     {
         // A USB adapter without the SOAP service would hold every refresh for 30 s.
-        StartPlexard("50", {{"PLEXARD_SOAP_TIMEOUT_MS", "1500"}});
+        plexardEnv["PLEXARD_SOAP_TIMEOUT_MS"] = "1500";
+        StartPlexard("50", plexardEnv);
         ::setenv("PLEXARD_RUNTIME_DIR", runtime_->path().c_str(), 1);
         ::setenv("LINEVIEW_TIME_SCALE", "0.01", 1);
         ::setenv("LINEVIEW_DATA_DIR", data_.path().toLocal8Bit().constData(), 1);

@@ -7,8 +7,15 @@
 #include "fake_notifications.h"
 #include "monitor/link_tray.h"
 
+#include "history/link_history_window.h"
 #include "map/live_map.h"
 #include "map/main_prgrss_thread.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QTreeWidget>
+
+#include <fstream>
 
 namespace {
 
@@ -96,6 +103,60 @@ TEST_F(LineviewWorld, LiveMapFollowsTheScheduleWithoutARefresh)
         attic = attic || QString::fromLatin1(Gui().devices[i].name) == "Attic";
     EXPECT_TRUE(attic);
     EXPECT_FALSE(live->newStationSeen());
+}
+
+// Plexard samples with monitoring on (the setting file, a period of 200 ms
+// through its seam) into the state folder Lineview reads: Bedroom's scheduled
+// drop reaches the events list of its Link history window, and the plot holds
+// the samples.
+TEST_F(LineviewWorld, TheScheduledDropIsListedInTheLinkHistoryWindow)
+{
+    RUN_IN_WORLD(ScheduledNet());
+    const std::string state = (data_.path() + "/state").toStdString();
+    std::ofstream((data_.path() + "/monitor.conf").toStdString()) << "enabled=1\nperiod=30\n";
+    ::setenv("LINEVIEW_STATE_DIR", state.c_str(), 1);
+    ::setenv("LINEVIEW_CONFIG_DIR", data_.path().toLocal8Bit().constData(), 1);
+    StartAll({{"LINEVIEW_STATE_DIR", state},
+              {"LINEVIEW_CONFIG_DIR", data_.path().toStdString()},
+              {"PLEXARD_MONITOR_PERIOD_MS", "200"}});
+    ASSERT_EQ(QString::fromLatin1(Gui().devices[1].name), "Bedroom");
+
+    // What the device menu's entry opens; each poll opens it anew, as a user would look again.
+    std::unique_ptr<LinkHistoryWindow> w;
+    QTreeWidget* list = nullptr;
+    auto dropListed = [&] {
+        w.reset(LinkHistoryWindow::Open(Gui().devices[1].mac, "Bedroom", nullptr));
+        list = w->findChild<QTreeWidget*>("EventList");
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == "rate_low")
+                return true;
+        return false;
+    };
+    // The drop is due a simulated minute into every three (a second in three real ones).
+    ASSERT_TRUE(QTest::qWaitFor(dropListed, 60000)) << "the window never listed the drop; Plexard:\n"
+                                                     << plexard_->errors();
+    ASSERT_TRUE(w->hasHistory());
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        EXPECT_TRUE(list->topLevelItem(i)->text(2).contains("00:B0:52:30:00:02")) << list->topLevelItem(i)->text(2).toStdString();
+        if (i > 0)
+            EXPECT_GE(list->topLevelItem(i - 1)->text(0), list->topLevelItem(i)->text(0));
+    }
+    EXPECT_FALSE(w->rows().empty());
+    for (const char* name : {"tx", "rx"}) {
+        QLineSeries* series = nullptr;
+        for (QAbstractSeries* s : w->chart()->series())
+            if (s->objectName() == QLatin1String(name))
+                series = qobject_cast<QLineSeries*>(s);
+        ASSERT_NE(series, nullptr) << name;
+        EXPECT_EQ(series->count(), int(w->rows().size())) << name;
+    }
+    // Among the samples the drop's rates and the good ones (in Mbps, as the map shows them).
+    bool low = false, good = false;
+    for (const auto& r : w->rows()) {
+        low = low || r.txMin == 40 * 500 / 381;
+        good = good || r.txMax == 151 * 500 / 381;
+    }
+    EXPECT_TRUE(low && good);
 }
 
 }  // namespace
