@@ -32,23 +32,12 @@ const std::string kGarage = "00:B0:52:10:00:04";
 // is away from 10 to 12 minutes. Six good seconds come first, so the samples
 // before the drop give the bedroom a median even after the first scan; should
 // that scan take longer, the next turn brings the same.
-std::string ScheduledDemo()
-{
-    std::string net = ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/demo.net");
-    auto after = [&net](const std::string& anchor, const std::string& lines) {
-        const size_t at = net.find(anchor);
-        if (at != std::string::npos)
-            net.insert(at + anchor.size(), "\n" + lines);
-    };
-    after("restart-ms = 3000", "time-scale = 60");
-    after("name = Bedroom", "schedule = 6m 40/30\nschedule = 8m 151/120\nschedule-repeat = 14m");
-    after("name = Garage", "schedule = 10m away\nschedule = 12m 60/45\nschedule-repeat = 14m");
-    return net;
-}
+std::string ScheduledDemo() { return simworld::ScheduledDemo(6, 8, 10, 12, 14); }
 
-// The local adapter lists in version 1: Mbit/s = raw * 500 / 381.
-constexpr int kBedroomTx = 151 * 500 / 381, kBedroomRx = 120 * 500 / 381;
-constexpr int kBedroomLowTx = 40 * 500 / 381, kBedroomLowRx = 30 * 500 / 381;
+using simworld::kBedroomTx;
+using simworld::kBedroomRx;
+using simworld::kBedroomLowTx;
+using simworld::kBedroomLowRx;
 constexpr int64_t kTurnMs = 14 * 1000;
 
 std::vector<std::string> Lines(const std::string& text)

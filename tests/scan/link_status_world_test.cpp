@@ -22,22 +22,12 @@ const std::string kGarage = "00:B0:52:10:00:04";
 // The demo network with a schedule of 8 simulated minutes, 8 real seconds at 60 times real time:
 // the bedroom's link falls to 40/30 for two minutes and recovers; then the garage is away for two
 // minutes and returns. The local adapter lists in version 1: Mbit/s = raw * 500 / 381.
-std::string ScheduledDemo()
-{
-    std::string net = ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/demo.net");
-    auto after = [&net](const std::string& anchor, const std::string& lines) {
-        const size_t at = net.find(anchor);
-        if (at != std::string::npos)
-            net.insert(at + anchor.size(), "\n" + lines);
-    };
-    after("restart-ms = 3000", "time-scale = 60");
-    after("name = Bedroom", "schedule = 2m 40/30\nschedule = 4m 151/120\nschedule-repeat = 8m");
-    after("name = Garage", "schedule = 4m away\nschedule = 6m 60/45\nschedule-repeat = 8m");
-    return net;
-}
+std::string ScheduledDemo() { return simworld::ScheduledDemo(2, 4, 4, 6, 8); }
 
-constexpr int kBedroomTx = 151 * 500 / 381, kBedroomRx = 120 * 500 / 381;
-constexpr int kBedroomLowTx = 40 * 500 / 381, kBedroomLowRx = 30 * 500 / 381;
+using simworld::kBedroomTx;
+using simworld::kBedroomRx;
+using simworld::kBedroomLowTx;
+using simworld::kBedroomLowRx;
 
 // The integer after "key": in the station object of mac in one status line; -1 when absent.
 int StationField(const std::string& json, const std::string& mac, const std::string& key)

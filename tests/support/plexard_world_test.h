@@ -39,3 +39,32 @@ protected:
     std::unique_ptr<TempDir> runtime_;
     std::unique_ptr<PlexardProcess> plexard_;
 };
+
+namespace simworld {
+
+// The demo network at 60 times real time with a repeating schedule (simulated
+// minutes): the bedroom's link (00:B0:52:10:00:03) falls to 40/30 at dropMin and
+// recovers at recoverMin, the garage (00:B0:52:10:00:04) is away from awayMin to
+// backMin, and both start again every repeatMin.
+inline std::string ScheduledDemo(int dropMin, int recoverMin, int awayMin, int backMin, int repeatMin)
+{
+    std::string net = ReadFile(std::string(PLEX_SOURCE_DIR) + "/sim/networks/demo.net");
+    auto after = [&net](const std::string& anchor, const std::string& lines) {
+        const size_t at = net.find(anchor);
+        if (at != std::string::npos)
+            net.insert(at + anchor.size(), "\n" + lines);
+    };
+    const std::string repeat = "schedule-repeat = " + std::to_string(repeatMin) + "m";
+    after("restart-ms = 3000", "time-scale = 60");
+    after("name = Bedroom", "schedule = " + std::to_string(dropMin) + "m 40/30\nschedule = " +
+                                std::to_string(recoverMin) + "m 151/120\n" + repeat);
+    after("name = Garage", "schedule = " + std::to_string(awayMin) + "m away\nschedule = " +
+                               std::to_string(backMin) + "m 60/45\n" + repeat);
+    return net;
+}
+
+// The local adapter of the demo lists in version 1: Mbit/s = raw * 500 / 381.
+constexpr int kBedroomTx = 151 * 500 / 381, kBedroomRx = 120 * 500 / 381;
+constexpr int kBedroomLowTx = 40 * 500 / 381, kBedroomLowRx = 30 * 500 / 381;
+
+}  // namespace simworld
