@@ -15,8 +15,8 @@
 
 namespace {
 
-// The highest defined code; the table between 25 and 40 stays empty.
-constexpr uint32_t MAX_CODE = PIPE_CMD_ADD_CANCEL;
+// The highest defined code; the table between 25 and 40 (and 45 and 50) stays empty.
+constexpr uint32_t MAX_CODE = PIPE_CMD_LOCAL_ADAPTERS;
 
 // Writes text with its terminating zero into a reply field of the given width.
 void PutText(std::span<uint8_t> reply, size_t offset, size_t width, std::string_view text)
@@ -55,6 +55,7 @@ std::array<Handler, MAX_CODE + 1> DefaultTable()
     table[PIPE_CMD_PUSH_BUTTON] = HandlePushButton;
     table[PIPE_CMD_ADD_WATCH] = HandleAddWatch;
     table[PIPE_CMD_ADD_CANCEL] = HandleAddCancel;
+    table[PIPE_CMD_LOCAL_ADAPTERS] = HandleLocalAdapters;
     return table;
 }
 
@@ -111,6 +112,16 @@ uint32_t HandleLinkStatus(const pipe_command&, std::span<uint8_t> reply)
     const bool ok = ReadLinkStatus(table);
     if (reply.size() >= offsetof(PipeReplyLinkStatus, table) + sizeof table)
         std::memcpy(reply.data() + offsetof(PipeReplyLinkStatus, table), &table, sizeof table);
+    return ok ? PIPE_STATUS_OK : PIPE_STATUS_FAILED;
+}
+
+uint32_t HandleLocalAdapters(const pipe_command&, std::span<uint8_t> reply)
+{
+    // Before any scan the table says so (reason) rather than listing nothing.
+    LocalAdapterTable table;
+    const bool ok = scan::ReadLocalAdapters(table);
+    if (reply.size() >= offsetof(PipeReplyLocalAdapters, table) + sizeof table)
+        std::memcpy(reply.data() + offsetof(PipeReplyLocalAdapters, table), &table, sizeof table);
     return ok ? PIPE_STATUS_OK : PIPE_STATUS_FAILED;
 }
 

@@ -58,3 +58,4 @@ uint32_t HandleSetDeviceKey(const pipe_command& request, std::span<uint8_t> repl
 uint32_t HandleMakeWep64(const pipe_command& request, std::span<uint8_t> reply);        // 24
 uint32_t HandleMakeWep128(const pipe_command& request, std::span<uint8_t> reply);       // 25
 uint32_t HandleLinkStatus(const pipe_command& request, std::span<uint8_t> reply);       // 40
+uint32_t HandleLocalAdapters(const pipe_command& request, std::span<uint8_t> reply);    // 50

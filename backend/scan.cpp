@@ -33,6 +33,7 @@ constexpr size_t kContainerPayload = 192;         // from H: the payload
 DeviceTable g_table{};
 DeviceRecord g_cachedLocal{};
 bool g_haveCachedLocal = false;
+bool g_searched = false;   // a scan has run its local-management search
 
 // The extender code pauses on the engine's clock, so the scan has one seam for time.
 extender::EngineClockPauses g_enginePauses;
@@ -291,7 +292,9 @@ bool ScanDevices(DeviceTable* reply)
     extender::SetClock(&g_enginePauses);
     bool built = false;
     // 1
-    if (!engine::FindLocalDevice()) {
+    const int found = engine::FindLocalDevice();
+    g_searched = true;
+    if (!found) {
         g_table = DeviceTable{};
     } else {
         // 2, 3
@@ -353,8 +356,37 @@ const char* ScannedModel(const uint8_t mac[6])
     return r ? r->model : nullptr;
 }
 
+bool ReadLocalAdapters(LocalAdapterTable& out)
+{
+    out = LocalAdapterTable{};
+    if (!g_searched) {
+        out.reason = LOCAL_ADAPTERS_NO_SCAN;
+        return false;
+    }
+    const int count = std::min<int>(engine::AdapterCount(), PIPE_MAX_LOCAL_INTERFACES);
+    for (int i = 0; i < count; ++i) {
+        const engine::AdapterEntry& a = engine::Adapter(i);
+        LocalInterfaceEntry& e = out.interfaces[i];
+        CopyText(e.ifname, a.name);
+        std::memcpy(e.if_mac, a.mac, 6);
+        e.answering = static_cast<uint8_t>(std::clamp(a.devicesAnswering, 0, 255));
+        if (!a.devicePresent || MacIsZero(a.deviceMac))
+            continue;
+        e.answered = 1;
+        std::memcpy(e.adapter_mac, a.deviceMac, 6);
+        const DeviceRecord* r = FindScannedDevice(a.deviceMac);
+        if (r && r->location == 0) {
+            CopyText(e.model, r->model);
+            CopyText(e.firmware, r->firmware);
+        }
+    }
+    out.count = static_cast<uint32_t>(count);
+    return true;
+}
+
 void ResetScanState()
 {
+    g_searched = false;
     g_table = DeviceTable{};
     g_cachedLocal = DeviceRecord{};
     g_haveCachedLocal = false;

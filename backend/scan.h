@@ -33,6 +33,11 @@ uint8_t ScannedChipClass(const uint8_t mac[6]);
 // Its model text ("--" when unknown); null when absent.
 const char* ScannedModel(const uint8_t mac[6]);
 
+// What the last scan's local-management search found on each interface it
+// searched (zeroed first); false with reason LOCAL_ADAPTERS_NO_SCAN before any
+// scan. Sends nothing.
+bool ReadLocalAdapters(LocalAdapterTable& out);
+
 // Forgets the table and the cached local record (tests).
 void ResetScanState();
 

@@ -44,6 +44,7 @@ enum : uint32_t {
     PIPE_CMD_PUSH_BUTTON = 43,       // the local adapter's pairing button: join, leave or status
     PIPE_CMD_ADD_WATCH = 44,         // how a join or a pairing goes (one station-list reading)
     PIPE_CMD_ADD_CANCEL = 45,        // ends the watch of a join or a pairing
+    PIPE_CMD_LOCAL_ADAPTERS = 50,    // per interface the last scan searched: did a local adapter answer
 };
 
 enum : uint32_t {
@@ -472,6 +473,55 @@ struct PipeReplyAdd {
 static_assert(sizeof(PipeReplyAdd) == 84);
 static_assert(offsetof(PipeReplyAdd, watch) == 8);
 
+// ---------------------------------------------------------------------------
+// The local adapters per interface (PIPE_CMD_LOCAL_ADAPTERS): what the last
+// scan's local-management search found on each interface it searched, in the
+// order it searched them. Nothing is sent for it.
+// ---------------------------------------------------------------------------
+
+constexpr size_t PIPE_MAX_LOCAL_INTERFACES = 8;
+
+enum : uint32_t {
+    LOCAL_ADAPTERS_OK = 0,
+    LOCAL_ADAPTERS_NO_SCAN = 1,      // no scan has searched yet
+};
+
+struct LocalInterfaceEntry {
+    char ifname[16];                 // the host interface, "" when its name could not be read
+    uint8_t if_mac[6];               // its own MAC
+    uint8_t answered;                // 1 when a local adapter answered the search here
+    uint8_t answering;               // distinct MACs that answered here (several on a shared segment)
+    uint8_t adapter_mac[6];          // the one taken as the local adapter; zero when none answered
+    uint8_t zero0[2];
+    char model[16];                  // from the last scan's table, "" when it has no record of the adapter
+    char firmware[65];               // likewise
+    uint8_t zero1[15];
+};
+static_assert(sizeof(LocalInterfaceEntry) == 128);
+static_assert(offsetof(LocalInterfaceEntry, if_mac) == 16);
+static_assert(offsetof(LocalInterfaceEntry, answered) == 22);
+static_assert(offsetof(LocalInterfaceEntry, answering) == 23);
+static_assert(offsetof(LocalInterfaceEntry, adapter_mac) == 24);
+static_assert(offsetof(LocalInterfaceEntry, model) == 32);
+static_assert(offsetof(LocalInterfaceEntry, firmware) == 48);
+static_assert(offsetof(LocalInterfaceEntry, zero1) == 113);
+
+struct LocalAdapterTable {
+    uint32_t reason;                 // LOCAL_ADAPTERS_*
+    uint32_t count;                  // 0-8 interfaces; slots at and beyond it are zero
+    LocalInterfaceEntry interfaces[PIPE_MAX_LOCAL_INTERFACES];
+};
+static_assert(sizeof(LocalAdapterTable) == 1032);
+static_assert(offsetof(LocalAdapterTable, count) == 4);
+static_assert(offsetof(LocalAdapterTable, interfaces) == 8);
+
+struct PipeReplyLocalAdapters {
+    PipeReplyHeader header;          // PIPE_STATUS_FAILED before any scan
+    LocalAdapterTable table;
+};
+static_assert(sizeof(PipeReplyLocalAdapters) == 1040);
+static_assert(offsetof(PipeReplyLocalAdapters, table) == 8);
+
 constexpr size_t PIPE_MAX_REPLY_SIZE = sizeof(PipeReplySharedFolders);
 
 // The reply size of a command code; 0 for a code that is not defined (no reply is sent).
@@ -503,6 +553,7 @@ constexpr size_t PipeReplySize(uint32_t code)
     case PIPE_CMD_PUSH_BUTTON:
     case PIPE_CMD_ADD_WATCH:
     case PIPE_CMD_ADD_CANCEL: return sizeof(PipeReplyAdd);
+    case PIPE_CMD_LOCAL_ADAPTERS: return sizeof(PipeReplyLocalAdapters);
     default: return 0;
     }
 }

@@ -67,6 +67,13 @@ Gathered Gather()
         if (bPipeScan(&count, table)) {
             f.scanned = true;
             f.devices.assign(table, table + count);
+            // Where the scan's search found an adapter, per interface; an older
+            // backend without the command leaves the check as the table alone says.
+            static LocalAdapterTable local;
+            if (bPipeLocalAdapters(&local)) {
+                f.haveLocalInterfaces = true;
+                f.localInterfaces = diagnosis::LocalInterfacesOf(local);
+            }
         } else {
             f.scanError = PipeOutcomeText(PipeLastOutcome());
         }

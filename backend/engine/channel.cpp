@@ -66,6 +66,8 @@ int OpenAllAdapters()
         a.handle = handle;
         const uint32_t index = static_cast<uint32_t>(iface.ifindex);
         std::memcpy(a.recordHead, &index, 4);
+        if (iface.name.size() < sizeof a.name)
+            std::memcpy(a.name, iface.name.c_str(), iface.name.size() + 1);
         // Without a filter and a ring the interface would be of no use: skip it.
         if (!driver.QueryMac(handle, a.mac) ||
             !driver.InstallFilter(handle, kHomePlugFilter, std::size(kHomePlugFilter)) ||

@@ -35,6 +35,7 @@ struct AdapterEntry {
     uint32_t echoesMissed = 0;    // own-echo waits that ran out
     uint32_t echoesAwaited = 0;   // own sends of the echo-wait kind not yet seen coming back
     int devicesAnswering = 0;     // distinct MACs that answered the local-management search
+    char name[16] = {};           // the interface's name as the driver listed it
 };
 
 // The host's IP settings of one interface, as the system lists them.

@@ -3,7 +3,8 @@
 // the server does: the handler of its code, if any, on a zeroed reply of
 // exactly PipeReplySize(code) bytes.
 //
-// The password check (22) and the WEP key generators (24, 25) run for real.
+// The password check (22), the WEP key generators (24, 25) and the local
+// adapters per interface (50, which only reads what a scan left) run for real.
 // Every other defined code gets a stub handler that fills its whole reply
 // buffer: those handlers do network work (scans, SOAP, raw frames), which a
 // fuzzer must not start; the stub still proves that dispatch hands each code a
@@ -34,7 +35,7 @@ uint32_t StubHandler(const pipe_command& request, std::span<uint8_t> reply)
 bool Pure(uint32_t code)
 {
     return code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
-           code == PIPE_CMD_MAKE_WEP128_KEY;
+           code == PIPE_CMD_MAKE_WEP128_KEY || code == PIPE_CMD_LOCAL_ADAPTERS;
 }
 
 // A key text the client copies up to its terminator: terminated inside its
@@ -101,6 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         PipeReplyWep128 r;
         std::memcpy(&r, reply.data(), sizeof r);
         CheckKey(r.key, sizeof r.key, 26);
+    } else if (record.code == PIPE_CMD_LOCAL_ADAPTERS) {
+        // No scan runs here: the record must say so and list nothing.
+        PipeReplyLocalAdapters r;
+        if (replySize != sizeof r)
+            __builtin_trap();
+        std::memcpy(&r, reply.data(), sizeof r);
+        if (status != PIPE_STATUS_FAILED || r.table.reason != LOCAL_ADAPTERS_NO_SCAN || r.table.count != 0)
+            __builtin_trap();
     } else if (record.code == PIPE_CMD_CHECK_PASSWORD) {
         if (replySize != sizeof(PipeReplyHeader))
             __builtin_trap();

@@ -205,6 +205,10 @@ const std::vector<MessageTemplate>& MessageTemplates()
          "power light is on, and that it is a HomePlug AV adapter; then refresh"},
         {"local-ok", "%1, model %2, firmware %3."},
         {"local-ok-on", "%1, model %2, firmware %3, on %4."},
+        {"local-per-interface", "%1."},
+        {"local-none-per-interface", "no powerline adapter answered on any interface (%1)."},
+        {"local-on-interface", "local adapter %1 (%2, %3) on %4"},
+        {"local-none-on-interface", "%1: no adapter answered"},
         {"needs-local-adapter", "needs a local adapter"},
         {"remotes-alone",
          "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on "
@@ -257,13 +261,44 @@ std::string FillTemplate(const std::string& tmpl, const std::vector<std::string>
     return out;
 }
 
+std::string MessageText(const Message& message)
+{
+    if (message.parts.empty())
+        return FillTemplate(EnglishTemplate(message.id), message.args);
+    std::string joined;
+    for (const Message& part : message.parts)
+        joined += (joined.empty() ? "" : "; ") + MessageText(part);
+    return FillTemplate(EnglishTemplate(message.id), {joined});
+}
+
+std::vector<LocalInterface> LocalInterfacesOf(const LocalAdapterTable& table)
+{
+    std::vector<LocalInterface> out;
+    const uint32_t count = std::min<uint32_t>(table.count, PIPE_MAX_LOCAL_INTERFACES);
+    for (uint32_t i = 0; i < count; ++i) {
+        const LocalInterfaceEntry& e = table.interfaces[i];
+        LocalInterface l;
+        l.name = Field(e.ifname, sizeof e.ifname);
+        l.answered = e.answered != 0;
+        if (l.answered) {
+            char mac[18];
+            std::snprintf(mac, sizeof mac, "%02X:%02X:%02X:%02X:%02X:%02X", e.adapter_mac[0], e.adapter_mac[1],
+                          e.adapter_mac[2], e.adapter_mac[3], e.adapter_mac[4], e.adapter_mac[5]);
+            l.adapterMac = mac;
+            l.model = Field(e.model, sizeof e.model);
+            l.firmware = Field(e.firmware, sizeof e.firmware);
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
 std::vector<Check> Diagnose(const Facts& facts)
 {
     std::vector<Check> checks;
     auto add = [&checks](const char* id, const char* title, Verdict v, Message found, Message next = {},
                          Action action = Action::None) {
-        Check c {id, title, v, FillTemplate(EnglishTemplate(found.id), found.args),
-                 next.id.empty() ? std::string() : FillTemplate(EnglishTemplate(next.id), next.args), action,
+        Check c {id, title, v, MessageText(found), next.id.empty() ? std::string() : MessageText(next), action,
                  std::move(found), std::move(next)};
         checks.push_back(std::move(c));
     };
@@ -332,6 +367,29 @@ std::vector<Check> Diagnose(const Facts& facts)
         add("local-adapter", "Local adapter", Verdict::Attention,
             facts.scanError.empty() ? Message {"scan-failed", {}} : Message {"scan-failed-because", {facts.scanError}},
             {"scan-refresh", {}}, Action::Refresh);
+    } else if (facts.haveLocalInterfaces && !facts.localInterfaces.empty()) {
+        // The backend names, per interface searched, whether an adapter answered there.
+        Message found {"local-per-interface", {}};
+        for (const LocalInterface& l : facts.localInterfaces) {
+            const std::string name = l.name.empty() ? "?" : l.name;
+            if (l.answered)
+                found.parts.push_back({"local-on-interface",
+                                       {l.adapterMac, l.model.empty() ? "--" : l.model,
+                                        l.firmware.empty() ? "--" : l.firmware, name}});
+            else
+                found.parts.push_back({"local-none-on-interface", {name}});
+        }
+        if (local) {
+            add("local-adapter", "Local adapter", Verdict::Ok, std::move(found));
+        } else {
+            bool any = false;
+            for (const LocalInterface& l : facts.localInterfaces)
+                any = any || l.answered;
+            if (!any)
+                found.id = "local-none-per-interface";
+            add("local-adapter", "Local adapter", Verdict::Attention, std::move(found), {"local-check-cable", {}},
+                Action::Refresh);
+        }
     } else if (!local) {
         add("local-adapter", "Local adapter", Verdict::Attention, {"local-none", {}}, {"local-check-cable", {}},
             Action::Refresh);

@@ -23,7 +23,13 @@ enum class Action { None, Refresh, SecurityWizard, AddAdapter };
 struct Message {
     std::string id;                 // empty: no text
     std::vector<std::string> args;
+    // When not empty, each part's own text, joined by "; ", fills %1 (a line
+    // per interface, say, each translated on its own).
+    std::vector<Message> parts;
 };
+
+// The English of a message, its parts included.
+std::string MessageText(const Message& message);
 
 struct Check {
     std::string id;        // stable, for --json and scripts
@@ -65,6 +71,20 @@ struct HostInterface {
     std::string master;     // the bridge or bond this one is a port of
 };
 
+// What the last scan's local-management search found on one interface it
+// searched (the backend's per-interface record).
+struct LocalInterface {
+    std::string name;
+    bool answered = false;
+    std::string adapterMac;  // "00:B0:52:..." when one answered
+    std::string model;       // "" when the scan has no record of it
+    std::string firmware;
+};
+
+// The backend's record as the diagnosis takes it: every interface listed, texts
+// cut at their terminator.
+std::vector<LocalInterface> LocalInterfacesOf(const LocalAdapterTable& table);
+
 // A remote the user has seen before: from the per-user password file or the
 // history's last reading.
 struct KnownRemote {
@@ -89,6 +109,8 @@ struct Facts {
     bool scanned = false;           // a scan completed
     std::string scanError;          // why it did not, when one was tried
     std::vector<DeviceRecord> devices;
+    bool haveLocalInterfaces = false;  // the per-interface search results could be read
+    std::vector<LocalInterface> localInterfaces;
     std::vector<KnownRemote> known;
     bool haveHistory = false;
     std::vector<LinkRate> rates;

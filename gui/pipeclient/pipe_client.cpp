@@ -596,6 +596,24 @@ bool bPipeLinkStatus(LinkStatusTable* table)
     return ok;
 }
 
+bool bPipeLocalAdapters(LocalAdapterTable* table)
+{
+    if (table == nullptr)
+        return Fail(PipeOutcome::BadArgument);
+    PipeReplyLocalAdapters reply;
+    const bool ok = Exchange(NewRequest(PIPE_CMD_LOCAL_ADAPTERS), &reply, sizeof reply);
+    if (ok || PipeLastOutcome() == PipeOutcome::Failed) {
+        *table = reply.table;
+        table->count = std::min<uint32_t>(table->count, PIPE_MAX_LOCAL_INTERFACES);
+        for (LocalInterfaceEntry& e : table->interfaces) {
+            e.ifname[sizeof e.ifname - 1] = 0;
+            e.model[sizeof e.model - 1] = 0;
+            e.firmware[sizeof e.firmware - 1] = 0;
+        }
+    }
+    return ok;
+}
+
 uint8_t LedModeFor(bool on, uint8_t chipClass)
 {
     uint8_t mode = on ? 1 : 0;

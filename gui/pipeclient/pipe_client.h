@@ -121,6 +121,10 @@ bool bPipeMakeWep128Key(const char* passphrase, char key[120]);
 // the others, *table is also written when the backend said no (outcome Failed),
 // so that table->reason (LINK_STATUS_*) tells why; count is clamped to 64.
 bool bPipeLinkStatus(LinkStatusTable* table);
+// The local adapter per interface the last scan searched (code 50); *table is
+// written on a Failed outcome too (reason LOCAL_ADAPTERS_NO_SCAN); count is
+// clamped to 8 and every text field ends in a zero.
+bool bPipeLocalAdapters(LocalAdapterTable* table);
 
 // The LED mode of command 9: on/off plus 2 for chip classes 1 and 32, plus 4 for class 2.
 uint8_t LedModeFor(bool on, uint8_t chipClass);

@@ -30,7 +30,7 @@ pipe_command Request(uint32_t code)
 
 TEST(Handlers, TableCoversExactlyTheDefinedCodes)
 {
-    for (uint32_t code : {0u, 10u, 12u, 15u, 26u, 39u, 46u, 0xFFFFFFFFu})
+    for (uint32_t code : {0u, 10u, 12u, 15u, 26u, 39u, 46u, 49u, 51u, 0xFFFFFFFFu})
         EXPECT_EQ(HandlerFor(code), nullptr) << code;
     for (uint32_t code = 1; code <= 64; ++code)
         EXPECT_EQ(HandlerFor(code) != nullptr, PipeCommandDefined(code)) << code;

@@ -69,7 +69,8 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
         // the outcome); the rest must fail: a wireless read nobody answered, and
         // QoS rules with no scanned device to store them in, are failures; so is
         // a fast status before any scan found a local adapter.
-        const bool alwaysOk = code == PIPE_CMD_SCAN ||
+        // The local adapters per interface report the search of the scan (code 1) above.
+        const bool alwaysOk = code == PIPE_CMD_SCAN || code == PIPE_CMD_LOCAL_ADAPTERS ||
                               code == PIPE_CMD_CHECK_PASSWORD || code == PIPE_CMD_MAKE_WEP64_KEYS ||
                               code == PIPE_CMD_MAKE_WEP128_KEY;
         EXPECT_EQ(r.status(), alwaysOk ? PIPE_STATUS_OK : PIPE_STATUS_FAILED) << "code " << code;
@@ -77,6 +78,13 @@ TEST_F(PlexardTest, EveryDefinedCodeGetsExactlyOneReplyOfItsSize)
             PipeReplyLinkStatus status;
             std::memcpy(&status, r.bytes.data(), sizeof status);
             EXPECT_EQ(status.table.reason, LINK_STATUS_NO_SCAN);
+        }
+        if (code == PIPE_CMD_LOCAL_ADAPTERS && r.bytes.size() == sizeof(PipeReplyLocalAdapters)) {
+            PipeReplyLocalAdapters local;
+            std::memcpy(&local, r.bytes.data(), sizeof local);
+            EXPECT_EQ(local.table.reason, LOCAL_ADAPTERS_OK);
+            for (uint32_t i = 0; i < local.table.count && i < PIPE_MAX_LOCAL_INTERFACES; ++i)
+                EXPECT_EQ(local.table.interfaces[i].answered, 0) << "nothing answers here";
         }
         // Before any scan a key move and an add are refused, and there is no watch to read or end.
         if (code == PIPE_CMD_MOVE_KEY && r.bytes.size() == sizeof(PipeReplyMoveKey)) {
@@ -99,7 +107,7 @@ TEST_F(PlexardTest, UndefinedCodesGetNoReplyAndTheNextRequestIsAnswered)
     PlexardProcess& plexard = start();
     platform::UniqueFd fd = plexard.connect();
     ASSERT_TRUE(fd.valid());
-    for (uint32_t code : {0u, 10u, 15u, 26u, 39u, 46u, 0xFFFFFFFFu}) {
+    for (uint32_t code : {0u, 10u, 15u, 26u, 39u, 46u, 49u, 51u, 0xFFFFFFFFu}) {
         ASSERT_TRUE(SendRequest(fd.get(), MakeRequest(code)));
         ExpectMarkerIsNext(fd.get(), "code-" + std::to_string(code));
     }

@@ -96,6 +96,33 @@ const Case kCases[] = {
     {"two live interfaces, none named",
      [](Facts& f) { f.interfaces = {Iface("eth0", true, true), Iface("eth1", true, true)}; }, "local-adapter",
      Verdict::Ok, "00:B0:52:00:00:01, model KLB6100, firmware INT7400-MAC-5.", "", Action::None},
+    // With the backend's per-interface record each searched interface says what answered there.
+    {"adapter on the second of two interfaces",
+     [](Facts& f) {
+         f.interfaces = {Iface("eth0", true, true), Iface("eth1", true, true)};
+         f.haveLocalInterfaces = true;
+         f.localInterfaces = {{"eth0", false, "", "", ""},
+                              {"eth1", true, "00:B0:52:00:00:01", "KLB6100", "INT7400-MAC-5"}};
+     },
+     "local-adapter", Verdict::Ok,
+     "eth0: no adapter answered; local adapter 00:B0:52:00:00:01 (KLB6100, INT7400-MAC-5) on eth1.", "",
+     Action::None},
+    {"adapter the scan has no record of",
+     [](Facts& f) {
+         f.haveLocalInterfaces = true;
+         f.localInterfaces = {{"eth0", true, "00:B0:52:00:00:01", "", ""}};
+     },
+     "local-adapter", Verdict::Ok, "local adapter 00:B0:52:00:00:01 (--, --) on eth0.", "", Action::None},
+    {"no adapter on either interface",
+     [](Facts& f) {
+         f.interfaces = {Iface("eth0", true, true), Iface("eth1", true, true)};
+         f.devices.clear();
+         f.haveLocalInterfaces = true;
+         f.localInterfaces = {{"eth0", false, "", "", ""}, {"eth1", false, "", "", ""}};
+     },
+     "local-adapter", Verdict::Attention,
+     "no powerline adapter answered on any interface (eth0: no adapter answered; eth1: no adapter answered).",
+     "that it is a HomePlug AV adapter", Action::Refresh},
     {"bridge searched", [](Facts& f) { f.interfaces = {Iface("br0", true, true, false, true), Iface("eth0", true, true, false, false, "br0")}; },
      "interfaces", Verdict::Ok, "br0 (bridge) up, eth0 (port of br0) up", "", Action::None},
     {"scan failed", [](Facts& f) { f.scanned = false; f.scanError = "timed out"; },
@@ -148,7 +175,9 @@ TEST(Diagnose, EveryTextIsAKnownMessageThatFillsToItsEnglish)
         for (const Check& check : Diagnose(f)) {
             SCOPED_TRACE(check.id);
             ASSERT_FALSE(EnglishTemplate(check.foundMessage.id).empty()) << check.foundMessage.id;
-            EXPECT_EQ(FillTemplate(EnglishTemplate(check.foundMessage.id), check.foundMessage.args), check.found);
+            for (const Message& part : check.foundMessage.parts)
+                EXPECT_FALSE(EnglishTemplate(part.id).empty()) << part.id;
+            EXPECT_EQ(MessageText(check.foundMessage), check.found);
             if (check.next.empty()) {
                 EXPECT_TRUE(check.nextMessage.id.empty());
                 continue;
@@ -158,6 +187,30 @@ TEST(Diagnose, EveryTextIsAKnownMessageThatFillsToItsEnglish)
         }
     }
     EXPECT_EQ(EnglishTemplate("no-such-message"), "");
+}
+
+// The backend's record as the diagnosis reads it: a count beyond the table and a
+// name filling its whole field take nothing from beyond the record.
+TEST(Diagnose, LocalInterfacesAreReadWithinTheRecord)
+{
+    LocalAdapterTable t {};
+    t.count = 200;
+    std::memset(t.interfaces[0].ifname, 'e', sizeof t.interfaces[0].ifname);   // no terminator
+    t.interfaces[1].answered = 1;
+    const uint8_t mac[6] = {0x00, 0xB0, 0x52, 0x0A, 0xBC, 0x01};
+    std::memcpy(t.interfaces[1].adapter_mac, mac, 6);
+    std::strcpy(t.interfaces[1].ifname, "eth1");
+    std::strcpy(t.interfaces[1].model, "KLB6100");
+    std::memset(t.interfaces[1].firmware, 'F', sizeof t.interfaces[1].firmware);   // no terminator
+    const std::vector<LocalInterface> l = LocalInterfacesOf(t);
+    ASSERT_EQ(l.size(), PIPE_MAX_LOCAL_INTERFACES);
+    EXPECT_EQ(l[0].name, std::string(16, 'e'));
+    EXPECT_FALSE(l[0].answered);
+    EXPECT_EQ(l[1].name, "eth1");
+    EXPECT_TRUE(l[1].answered);
+    EXPECT_EQ(l[1].adapterMac, "00:B0:52:0A:BC:01");
+    EXPECT_EQ(l[1].model, "KLB6100");
+    EXPECT_EQ(l[1].firmware, std::string(65, 'F'));
 }
 
 TEST(Diagnose, FillTemplateReplacesEachNumberOnce)

@@ -187,7 +187,7 @@ TEST(DiagnosisWindow, EveryCheckTextHasTheDiagnosisEnglishAsItsSource)
         EXPECT_STREQ(source, t.english) << t.id;
     }
     // The backend's own text is shown as it is, in any language.
-    EXPECT_EQ(DiagnosisWindow::checkText({diagnosis::kVerbatim, {"Fix: sudo setcap %1"}}), "Fix: sudo setcap %1");
+    EXPECT_EQ(DiagnosisWindow::checkText({diagnosis::kVerbatim, {"Fix: sudo setcap %1"}, {}}), "Fix: sudo setcap %1");
 }
 
 // In another language the found line and the next step are in that language,
@@ -206,7 +206,27 @@ TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
     f.known = {{"00:B0:52:00:00:02", "", "password file"}};
     DiagnosisWindow alone;
     alone.show(f);
+    // Per interface searched, each part in the language too.
+    f = Base();
+    f.devices.clear();
+    f.haveLocalInterfaces = true;
+    f.localInterfaces = {{"eth0", false, "", "", ""}, {"eth1", false, "", "", ""}};
+    DiagnosisWindow none;
+    none.show(f);
+    f.devices = {Device(0, "00:B0:52:00:00:01", false)};
+    f.localInterfaces[1] = {"eth1", true, "00:B0:52:00:00:01", "KLB6100", "INT7400-MAC-5-2"};
+    DiagnosisWindow second;
+    second.show(f);
     QCoreApplication::removeTranslator(&german);
+    const QString perInterface = Texts(none) + Texts(second);
+    for (const char* want : {
+             "an keiner Schnittstelle hat ein Powerline-Adapter geantwortet (eth0: kein Adapter hat geantwortet; "
+             "eth1: kein Adapter hat geantwortet).",
+             "eth0: kein Adapter hat geantwortet; lokaler Adapter 00:B0:52:00:00:01 (KLB6100, INT7400-MAC-5-2) an "
+             "eth1.",
+         })
+        EXPECT_TRUE(perInterface.contains(QString::fromUtf8(want))) << want << "\n" << perInterface.toStdString();
+    EXPECT_FALSE(perInterface.contains("no adapter answered")) << perInterface.toStdString();
     Shot(alone, "diagnosis-alone-default-key-de");
 
     const QString texts = Texts(down) + Texts(alone);

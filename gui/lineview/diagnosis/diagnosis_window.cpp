@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QMessageBox>
 #include <QTimeZone>
 #include <QPushButton>
@@ -52,6 +53,10 @@ const CheckText kCheckTexts[] = {
     {"local-check-cable", QT_TRANSLATE_NOOP("DiagnosisChecks", "check the cable between this computer and the adapter, that the adapter is in a wall socket and its power light is on, and that it is a HomePlug AV adapter; then refresh")},
     {"local-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1, model %2, firmware %3.")},
     {"local-ok-on", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1, model %2, firmware %3, on %4.")},
+    {"local-per-interface", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1.")},
+    {"local-none-per-interface", QT_TRANSLATE_NOOP("DiagnosisChecks", "no powerline adapter answered on any interface (%1).")},
+    {"local-on-interface", QT_TRANSLATE_NOOP("DiagnosisChecks", "local adapter %1 (%2, %3) on %4")},
+    {"local-none-on-interface", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1: no adapter answered")},
     {"needs-local-adapter", QT_TRANSLATE_NOOP("DiagnosisChecks", "needs a local adapter")},
     {"remotes-alone", QT_TRANSLATE_NOOP("DiagnosisChecks", "the local adapter sees no other adapter: the others are unplugged, behind a filtered power strip, or on another network key.")},
     {"bring-in", QT_TRANSLATE_NOOP("DiagnosisChecks", "plug the others into wall sockets (not a filtered power strip); one on another network key is brought in with \"Add an adapter\" in Lineview, plexctl join or plexctl pair")},
@@ -127,6 +132,12 @@ diagnosis::Facts DiagnosisWindow::GatherFacts(int deviceCount, const DeviceRecor
     f.scanned = scanned;
     if (!scanned)
         f.scanError = "the last refresh did not complete";
+    // The backend only reads what its last scan's search found: no traffic, no wait.
+    LocalAdapterTable local {};
+    if (scanned && f.backendReachable && bPipeLocalAdapters(&local)) {
+        f.haveLocalInterfaces = true;
+        f.localInterfaces = diagnosis::LocalInterfacesOf(local);
+    }
     std::string localMac;
     for (int i = 0; i < deviceCount && i < static_cast<int>(PIPE_MAX_DEVICES); ++i) {
         DeviceRecord d = devices[i];
@@ -160,7 +171,13 @@ QString DiagnosisWindow::checkText(const diagnosis::Message& message)
     const char* source = checkTextSource(message.id);
     const QString tmpl = source ? QCoreApplication::translate("DiagnosisChecks", source)
                                 : QString::fromStdString(diagnosis::EnglishTemplate(message.id));
-    return Fill(tmpl, message.args);
+    if (message.parts.empty())
+        return Fill(tmpl, message.args);
+    // Each part in its own translation; the list itself fills %1.
+    QStringList parts;
+    for (const diagnosis::Message& part : message.parts)
+        parts << checkText(part);
+    return Fill(tmpl, {parts.join(QStringLiteral("; ")).toStdString()});
 }
 
 QString DiagnosisWindow::titleOf(const diagnosis::Check& c) const

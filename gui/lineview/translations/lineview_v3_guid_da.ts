@@ -1495,6 +1495,22 @@ Vil du indtaste deres enhedsadgangskoder igen og prøve igen, lade dem blive på
         <translation>%1, model %2, firmware %3, på %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>ingen powerline-adapter svarede på nogen grænseflade (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>lokal adapter %1 (%2, %3) på %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: ingen adapter svarede</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>kræver en lokal adapter</translation>
     </message>

@@ -1495,6 +1495,22 @@ Ihre Geräte-Passwörter neu eingeben und es erneut versuchen, sie beim alten Sc
         <translation>%1, Modell %2, Firmware %3, an %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>an keiner Schnittstelle hat ein Powerline-Adapter geantwortet (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>lokaler Adapter %1 (%2, %3) an %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: kein Adapter hat geantwortet</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>braucht einen lokalen Adapter</translation>
     </message>

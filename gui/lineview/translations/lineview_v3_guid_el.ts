@@ -1495,6 +1495,22 @@ Retype their device passwords and try again, leave them on the old key, or bring
         <translation>%1, μοντέλο %2, υλικολογισμικό %3, στη %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>κανένας προσαρμογέας powerline δεν απάντησε σε καμία διεπαφή (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>τοπικός προσαρμογέας %1 (%2, %3) στη %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: κανένας προσαρμογέας δεν απάντησε</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>απαιτεί έναν τοπικό προσαρμογέα</translation>
     </message>

@@ -1495,6 +1495,22 @@ Retype their device passwords and try again, leave them on the old key, or bring
         <translation>%1, model %2, firmware %3, on %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>no powerline adapter answered on any interface (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>local adapter %1 (%2, %3) on %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: no adapter answered</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>needs a local adapter</translation>
     </message>

@@ -1495,6 +1495,22 @@ Retype their device passwords and try again, leave them on the old key, or bring
         <translation>%1, modelo %2, firmware %3, en %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>ningún adaptador powerline respondió en ninguna interfaz (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>adaptador local %1 (%2, %3) en %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: ningún adaptador respondió</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>necesita un adaptador local</translation>
     </message>

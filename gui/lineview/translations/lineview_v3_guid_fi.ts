@@ -1495,6 +1495,22 @@ Kirjoitetaanko niiden laitesalasanat uudelleen ja yritetään uudelleen, jätet�
         <translation>%1, malli %2, laiteohjelmisto %3, liitännässä %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>yksikään powerline-sovitin ei vastannut millään liitännällä (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>paikallinen sovitin %1 (%2, %3) liitännässä %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: mikään sovitin ei vastannut</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>vaatii paikallisen sovittimen</translation>
     </message>

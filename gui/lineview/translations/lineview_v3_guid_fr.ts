@@ -1495,6 +1495,22 @@ Retaper leurs mots de passe d&apos;appareil et réessayer, les laisser sur l&apo
         <translation>%1, modèle %2, micrologiciel %3, sur %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>aucun adaptateur CPL n&apos;a répondu sur aucune interface (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>adaptateur local %1 (%2, %3) sur %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1 : aucun adaptateur n&apos;a répondu</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>nécessite un adaptateur local</translation>
     </message>

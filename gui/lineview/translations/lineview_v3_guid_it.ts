@@ -1495,6 +1495,22 @@ Ridigitare le loro password del dispositivo e riprovare, lasciarli sulla vecchia
         <translation>%1, modello %2, firmware %3, su %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>nessun adattatore powerline ha risposto su alcuna interfaccia (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>adattatore locale %1 (%2, %3) su %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: nessun adattatore ha risposto</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>richiede un adattatore locale</translation>
     </message>

@@ -1495,6 +1495,22 @@ Hun apparaatwachtwoorden opnieuw typen en het opnieuw proberen, ze op de oude sl
         <translation>%1, model %2, firmware %3, op %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>geen powerline-adapter antwoordde op enige interface (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>lokale adapter %1 (%2, %3) op %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: geen adapter antwoordde</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>vereist een lokale adapter</translation>
     </message>

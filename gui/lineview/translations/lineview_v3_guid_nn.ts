@@ -1495,6 +1495,22 @@ Vil du skrive einingspassorda deira på nytt og prøve igjen, la dei vere på de
         <translation>%1, modell %2, fastvare %3, på %4.</translation>
     </message>
     <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>no powerline adapter answered on any interface (%1).</source>
+        <translation>ingen powerline-adapter svara på noko grensesnitt (%1).</translation>
+    </message>
+    <message>
+        <source>local adapter %1 (%2, %3) on %4</source>
+        <translation>lokal adapter %1 (%2, %3) på %4</translation>
+    </message>
+    <message>
+        <source>%1: no adapter answered</source>
+        <translation>%1: ingen adapter svara</translation>
+    </message>
+    <message>
         <source>needs a local adapter</source>
         <translation>treng ein lokal adapter</translation>
     </message>
