@@ -175,4 +175,21 @@ TEST_F(AddingWorld, APairingNobodyAnswersSaysNoneJoinedAndCancelEndsTheWatch)
     EXPECT_EQ(SimNmk(kNewbie), newbieBefore);
 }
 
+TEST_F(AddingWorld, TheNetworkMenuOpensTheWindow)
+{
+    RUN_IN_WORLD(KeysNet());
+    StartWith("0.01");
+    window_->show();
+    bool opened = false;
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry("Add an adapter"))
+        .then("AddAdapterWindow", [&](QWidget* w) {
+            opened = w->findChild<QPushButton*>("AddPairBtn") != nullptr;
+            ModalScript::Click("AddCloseBtn")(w);
+        });
+    RightClickAndRun(QPoint(600, 60), script);   // the empty map: the network menu
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Gui().deviceCount, 4);
+}
+
 }  // namespace
