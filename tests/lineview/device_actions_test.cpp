@@ -56,9 +56,9 @@ TEST(DeviceMenu, EntriesByDeviceAndPlace)
     };
     const Case cases[] = {
         {100, 1, ""},
-        {-1, 1, "Security|QoS(Quality of Service)"},
-        {4, 1, "Security|QoS(Quality of Service)"},
-        {2, 1, "Security|QoS(Quality of Service)"},   // an unknown device: the network menu
+        {-1, 1, "Security|QoS(Quality of Service)|Add an adapter"},
+        {4, 1, "Security|QoS(Quality of Service)|Add an adapter"},
+        {2, 1, "Security|QoS(Quality of Service)|Add an adapter"},   // an unknown device: the network menu
         {0, 1, "Device Name|Turn LED off|Security|QoS(Quality of Service)|Factory Reset"},
         {1, 1, "Device Name|Turn LED off|Security|Factory Reset"},   // class 32: no QoS
         {3, 1,
@@ -74,7 +74,7 @@ TEST(DeviceMenu, EntriesByDeviceAndPlace)
 
     // Only classes 3 and 32 in the network: no QoS; only routers: nothing.
     DeviceRecord noQos[2] = {Record("KLB6162", CHIP_CLASS_7420), Record("KLB4100", CHIP_CLASS_6400_45)};
-    EXPECT_EQ(Names(actions::MenuFor(-1, 1, 2, noQos)), "Security");
+    EXPECT_EQ(Names(actions::MenuFor(-1, 1, 2, noQos)), "Security|Add an adapter");
     DeviceRecord routers[1] = {Record("Router")};
     EXPECT_EQ(Names(actions::MenuFor(-1, 1, 1, routers)), "");
 }

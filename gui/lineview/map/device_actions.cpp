@@ -39,6 +39,9 @@ std::vector<MenuEntry> MenuFor(int h, int page, int count, const DeviceRecord* t
             menu.push_back({Entry::Security, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Security"))});
         if (qosPossible && !routersOnly)
             menu.push_back({Entry::Qos, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "QoS(Quality of Service)"))});
+        // Bringing in an adapter gives it the local adapter's key: a scan must have found that one.
+        if (!routersOnly)
+            menu.push_back({Entry::AddAdapter, QStringLiteral(QT_TRANSLATE_NOOP("MainWidget", "Add an adapter"))});
         return menu;
     }
     if (!deviceSlot)

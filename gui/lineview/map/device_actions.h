@@ -12,7 +12,7 @@
 
 namespace actions {
 
-enum class Entry { Security, Qos, DeviceName, Led, Storage, Wireless, FactoryReset, Web };
+enum class Entry { Security, Qos, DeviceName, Led, Storage, Wireless, FactoryReset, Web, AddAdapter };
 
 struct MenuEntry {
     Entry entry;

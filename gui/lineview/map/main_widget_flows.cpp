@@ -3,6 +3,7 @@
 // and the device list for support.
 #include "map/main_widget.h"
 
+#include "adding/add_adapter_window.h"
 #include "app/assets.h"
 #include "app/device_list.h"
 #include "app/device_text.h"
@@ -64,6 +65,13 @@ void MainWidget::openMenu(int hovered, QPoint globalPos)
         openSecurityWizard();
         vMainRefresh();
         break;
+    case actions::Entry::AddAdapter: {
+        g.hoveredSlot = map::kNothing;
+        AddAdapterWindow window(this);
+        window.exec();
+        vMainRefresh();
+        break;
+    }
     case actions::Entry::Qos:
         g.hoveredSlot = map::kNothing;
         openQosWizard();

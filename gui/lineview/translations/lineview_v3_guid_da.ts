@@ -1571,4 +1571,134 @@ Vil du indtaste deres enhedsadgangskoder igen og prøve igen, lade dem blive på
         <translation>sæt den adapter direkte i en stikkontakt i væggen, væk fra opladere og stikdåser, og sammenlign med plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Tilføj en adapter</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Med dens adgangskode</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>MAC-adressen og enhedsadgangskoden fra adapterens etiket:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Enhedsadgangskode</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Tilslut</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Med dens knap</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Klik på Par, og tryk derefter på parringsknappen på den nye adapter inden for to minutter.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Skriv MAC-adressen som seks hex-par, f.eks. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>MAC-adressen skal være en adapters, ikke en gruppeadresse.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Enhedsadgangskoden skal have 8 til 64 udskrivbare ASCII-tegn.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Backend svarede ikke.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 er allerede på dette netværk; intet blev sendt.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Tilsluttet netværket: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 blev tilsluttet netværket.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Venter på en ny adapter: %1 s tilbage</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Venter på %1: %2 s tilbage</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Overvågningen blev afsluttet af en anden klient.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Backend overvåger ikke længere (blev den genstartet?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Ingen adapter blev tilsluttet.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 dukkede ikke op: kontroller adgangskoden, og at adapteren er sat i.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Annulleret: der ventes ikke længere.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>En anden tilslutning eller parring kører; prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>Den lokale adapter svarede ikke.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>Den lokale adapter bekræftede ikke anmodningen.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>Den lokale adapter afviste parringsanmodningen (status %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Backend afviste: en scanning skal have fundet den lokale adapter, og MAC-adressen må ikke være den lokale adapters.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Tilføj en adapter</translation>
+    </message>
+</context>
 </TS>

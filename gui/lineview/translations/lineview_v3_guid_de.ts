@@ -1571,4 +1571,134 @@ Ihre Geräte-Passwörter neu eingeben und es erneut versuchen, sie beim alten Sc
         <translation>stecken Sie diesen Adapter direkt in eine Wandsteckdose, fern von Ladegeräten und Steckdosenleisten, und vergleichen Sie mit plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Adapter hinzufügen</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Über sein Passwort</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>MAC-Adresse und Gerätepasswort vom Etikett des Adapters:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Gerätepasswort</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Über seine Taste</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Klicken Sie auf Koppeln und drücken Sie dann innerhalb von zwei Minuten die Kopplungstaste am neuen Adapter.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Geben Sie die MAC-Adresse als sechs Hex-Paare ein, z. B. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>Die MAC-Adresse muss die eines Adapters sein, keine Gruppenadresse.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Das Gerätepasswort muss 8 bis 64 druckbare ASCII-Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Das Backend hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 ist bereits in diesem Netzwerk; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Dem Netzwerk beigetreten: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 ist dem Netzwerk beigetreten.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Warte auf einen neuen Adapter: noch %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Warte auf %1: noch %2 s</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Die Überwachung wurde von einem anderen Client beendet.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Das Backend überwacht nichts mehr (wurde es neu gestartet?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Kein Adapter ist beigetreten.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 ist nicht erschienen: Prüfen Sie das Passwort und ob der Adapter eingesteckt ist.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Abgebrochen: Es wird nicht mehr gewartet.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Ein anderes Beitreten oder Koppeln läuft; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>Der lokale Adapter hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>Der lokale Adapter hat die Anfrage nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>Der lokale Adapter hat die Kopplungsanfrage abgelehnt (Status %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Das Backend hat abgelehnt: Ein Scan muss den lokalen Adapter gefunden haben, und die MAC darf nicht die des lokalen Adapters sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Adapter hinzufügen</translation>
+    </message>
+</context>
 </TS>

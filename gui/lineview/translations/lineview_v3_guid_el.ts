@@ -1571,4 +1571,134 @@ Retype their device passwords and try again, leave them on the old key, or bring
         <translation>συνδέστε αυτόν τον προσαρμογέα απευθείας σε πρίζα τοίχου, μακριά από φορτιστές και πολύπριζα, και συγκρίνετε με το plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Προσθήκη προσαρμογέα</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Με τον κωδικό του</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>Η διεύθυνση MAC και ο κωδικός συσκευής από την ετικέτα του προσαρμογέα:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Διεύθυνση MAC</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Κωδικός συσκευής</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Σύνδεση</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Με το κουμπί του</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Πατήστε Σύζευξη και μετά πατήστε το κουμπί σύζευξης του νέου προσαρμογέα μέσα σε δύο λεπτά.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Σύζευξη</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Πληκτρολογήστε τη διεύθυνση MAC ως έξι δεκαεξαδικά ζεύγη, π.χ. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>Η διεύθυνση MAC πρέπει να είναι ενός προσαρμογέα, όχι διεύθυνση ομάδας.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Ο κωδικός συσκευής πρέπει να έχει 8 έως 64 εκτυπώσιμους χαρακτήρες ASCII.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Η υπηρεσία δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>Ο %1 είναι ήδη σε αυτό το δίκτυο· δεν στάλθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Συνδέθηκε στο δίκτυο: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>Ο %1 συνδέθηκε στο δίκτυο.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Αναμονή για νέο προσαρμογέα: απομένουν %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Αναμονή για %1: απομένουν %2 s</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Η παρακολούθηση τερματίστηκε από άλλο πρόγραμμα-πελάτη.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Η υπηρεσία δεν παρακολουθεί πλέον τίποτα (επανεκκινήθηκε;).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Κανένας προσαρμογέας δεν συνδέθηκε.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>Ο %1 δεν εμφανίστηκε: ελέγξτε τον κωδικό και ότι ο προσαρμογέας είναι στην πρίζα.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Ακυρώθηκε: δεν αναμένεται πλέον τίποτα.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Εκτελείται άλλη σύνδεση ή σύζευξη· δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>Ο τοπικός προσαρμογέας δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>Ο τοπικός προσαρμογέας δεν επιβεβαίωσε το αίτημα.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>Ο τοπικός προσαρμογέας απέρριψε το αίτημα σύζευξης (κατάσταση %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Η υπηρεσία το απέρριψε: μια σάρωση πρέπει να έχει βρει τον τοπικό προσαρμογέα και η MAC δεν πρέπει να είναι του τοπικού προσαρμογέα.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Προσθήκη προσαρμογέα</translation>
+    </message>
+</context>
 </TS>

@@ -1571,4 +1571,134 @@ Retype their device passwords and try again, leave them on the old key, or bring
         <translation>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Add an adapter</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>By its password</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>The MAC address and device password printed on the adapter&apos;s label:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Device password</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>By its button</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Click Pair, then press the pairing button on the new adapter within two minutes.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>The MAC address must be one adapter&apos;s, not a group address.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>The device password must have 8 to 64 printable ASCII characters.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>The backend did not answer.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 is on this network already; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Joined the network: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 joined the network.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Waiting for a new adapter: %1 s left</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Waiting for %1: %2 s left</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>The watch was ended by another client.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>The backend has no watch any more (did it restart?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>No adapter joined.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 did not appear: check the password and that the adapter is plugged in.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Cancelled: nothing more is watched for.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Another join or pairing is running; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>The local adapter did not answer.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>The local adapter did not confirm the request.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>The local adapter refused the pairing request (status %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Add an adapter</translation>
+    </message>
+</context>
 </TS>

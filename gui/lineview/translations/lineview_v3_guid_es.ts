@@ -1571,4 +1571,134 @@ Retype their device passwords and try again, leave them on the old key, or bring
         <translation>enchufe ese adaptador directamente en un enchufe de pared, lejos de cargadores y regletas, y compare con plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Añadir un adaptador</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Por su contraseña</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>La dirección MAC y la contraseña del dispositivo impresas en la etiqueta del adaptador:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Contraseña del dispositivo</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Por su botón</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Haga clic en Emparejar y luego pulse el botón de emparejamiento del nuevo adaptador en menos de dos minutos.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Escriba la dirección MAC como seis pares hexadecimales, p. ej. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>La dirección MAC debe ser la de un adaptador, no una dirección de grupo.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>La contraseña del dispositivo debe tener de 8 a 64 caracteres ASCII imprimibles.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>El servicio no respondió.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 ya está en esta red; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Se unió a la red: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 se unió a la red.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Esperando un adaptador nuevo: quedan %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Esperando a %1: quedan %2 s</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Otro cliente terminó la vigilancia.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>El servicio ya no vigila nada (¿se reinició?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Ningún adaptador se unió.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 no apareció: compruebe la contraseña y que el adaptador esté enchufado.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Cancelado: ya no se espera nada.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Hay otra unión o emparejamiento en curso; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>El adaptador local no respondió.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>El adaptador local no confirmó la solicitud.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>El adaptador local rechazó la solicitud de emparejamiento (estado %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>El servicio lo rechazó: un escaneo debe haber encontrado el adaptador local y la MAC no debe ser la del adaptador local.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Añadir un adaptador</translation>
+    </message>
+</context>
 </TS>

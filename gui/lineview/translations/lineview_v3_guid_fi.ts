@@ -1571,4 +1571,134 @@ Kirjoitetaanko niiden laitesalasanat uudelleen ja yritetään uudelleen, jätet�
         <translation>kytke se sovitin suoraan seinäpistorasiaan, kauas latureista ja jatkojohdoista, ja vertaa komennolla plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Lisää sovitin</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Salasanalla</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>Sovittimen tarrassa oleva MAC-osoite ja laitesalasana:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-osoite</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Laitesalasana</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Liitä</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Painikkeella</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Napsauta Muodosta pari ja paina sitten uuden sovittimen parinmuodostuspainiketta kahden minuutin kuluessa.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Muodosta pari</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Kirjoita MAC-osoite kuutena heksaparina, esim. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>MAC-osoitteen on oltava yhden sovittimen osoite, ei ryhmäosoite.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Laitesalasanassa on oltava 8–64 tulostettavaa ASCII-merkkiä.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Taustapalvelu ei vastannut.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 on jo tässä verkossa; mitään ei lähetetty.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Liittyi verkkoon: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 liittyi verkkoon.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Odotetaan uutta sovitinta: %1 s jäljellä</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Odotetaan sovitinta %1: %2 s jäljellä</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Toinen asiakas lopetti seurannan.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Taustapalvelulla ei ole enää seurantaa (käynnistyikö se uudelleen?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Yksikään sovitin ei liittynyt.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 ei ilmestynyt: tarkista salasana ja että sovitin on kytketty.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Peruttu: mitään ei enää odoteta.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Toinen liittäminen tai parinmuodostus on käynnissä; yritä hetken kuluttua uudelleen.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>Paikallinen sovitin ei vastannut.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>Paikallinen sovitin ei vahvistanut pyyntöä.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>Paikallinen sovitin hylkäsi parinmuodostuspyynnön (tila %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Taustapalvelu hylkäsi pyynnön: haun on täytynyt löytää paikallinen sovitin, eikä MAC-osoite saa olla paikallisen sovittimen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Lisää sovitin</translation>
+    </message>
+</context>
 </TS>

@@ -1571,4 +1571,134 @@ Retaper leurs mots de passe d&apos;appareil et réessayer, les laisser sur l&apo
         <translation>branchez cet adaptateur directement sur une prise murale, loin des chargeurs et des multiprises, et comparez avec plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Ajouter un adaptateur</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Par son mot de passe</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>L&apos;adresse MAC et le mot de passe de l&apos;appareil imprimés sur l&apos;étiquette de l&apos;adaptateur :</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Mot de passe de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Joindre</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Par son bouton</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Cliquez sur Appairer, puis appuyez sur le bouton d&apos;appairage du nouvel adaptateur dans les deux minutes.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Appairer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Saisissez l&apos;adresse MAC en six paires hexadécimales, p. ex. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>L&apos;adresse MAC doit être celle d&apos;un adaptateur, pas une adresse de groupe.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Le mot de passe de l&apos;appareil doit comporter de 8 à 64 caractères ASCII imprimables.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Le service n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 est déjà sur ce réseau ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>A rejoint le réseau : %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 a rejoint le réseau.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>En attente d&apos;un nouvel adaptateur : %1 s restantes</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>En attente de %1 : %2 s restantes</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>La surveillance a été arrêtée par un autre client.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Le service ne surveille plus rien (a-t-il redémarré ?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Aucun adaptateur n&apos;a rejoint le réseau.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 n&apos;est pas apparu : vérifiez le mot de passe et que l&apos;adaptateur est branché.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Annulé : plus rien n&apos;est surveillé.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Un autre ajout ou appairage est en cours ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>L&apos;adaptateur local n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>L&apos;adaptateur local n&apos;a pas confirmé la demande.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>L&apos;adaptateur local a refusé la demande d&apos;appairage (état %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Le service a refusé : un balayage doit avoir trouvé l&apos;adaptateur local, et l&apos;adresse MAC ne doit pas être celle de l&apos;adaptateur local.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Ajouter un adaptateur</translation>
+    </message>
+</context>
 </TS>

@@ -1571,4 +1571,134 @@ Ridigitare le loro password del dispositivo e riprovare, lasciarli sulla vecchia
         <translation>collega quell&apos;adattatore direttamente a una presa a muro, lontano da caricatori e ciabatte, e confronta con plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Aggiungi un adattatore</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Con la sua password</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>L&apos;indirizzo MAC e la password del dispositivo stampati sull&apos;etichetta dell&apos;adattatore:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Password del dispositivo</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Con il suo pulsante</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Fai clic su Associa, poi premi il pulsante di associazione del nuovo adattatore entro due minuti.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Inserisci l&apos;indirizzo MAC come sei coppie esadecimali, ad es. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>L&apos;indirizzo MAC deve essere quello di un adattatore, non un indirizzo di gruppo.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>La password del dispositivo deve avere da 8 a 64 caratteri ASCII stampabili.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Il servizio non ha risposto.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 è già in questa rete; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Entrato nella rete: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 è entrato nella rete.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>In attesa di un nuovo adattatore: %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>In attesa di %1: %2 s rimanenti</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Il controllo è stato terminato da un altro client.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Il servizio non controlla più nulla (si è riavviato?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Nessun adattatore è entrato.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 non è comparso: controlla la password e che l&apos;adattatore sia collegato.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Annullato: non si attende più nulla.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>È in corso un&apos;altra unione o associazione; riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>L&apos;adattatore locale non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>L&apos;adattatore locale non ha confermato la richiesta.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>L&apos;adattatore locale ha rifiutato la richiesta di associazione (stato %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Il servizio ha rifiutato: una scansione deve aver trovato l&apos;adattatore locale e il MAC non deve essere quello dell&apos;adattatore locale.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Aggiungi un adattatore</translation>
+    </message>
+</context>
 </TS>

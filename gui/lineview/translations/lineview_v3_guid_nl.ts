@@ -1571,4 +1571,134 @@ Hun apparaatwachtwoorden opnieuw typen en het opnieuw proberen, ze op de oude sl
         <translation>steek die adapter rechtstreeks in een wandcontactdoos, weg van laders en stekkerdozen, en vergelijk met plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Een adapter toevoegen</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Met zijn wachtwoord</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>Het MAC-adres en apparaatwachtwoord op het etiket van de adapter:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adres</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Apparaatwachtwoord</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Met zijn knop</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Klik op Koppelen en druk dan binnen twee minuten op de koppelknop van de nieuwe adapter.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Typ het MAC-adres als zes hexparen, bijv. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>Het MAC-adres moet van één adapter zijn, geen groepsadres.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Het apparaatwachtwoord moet 8 tot 64 afdrukbare ASCII-tekens hebben.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>De achtergronddienst antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 zit al in dit netwerk; er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Aan het netwerk toegevoegd: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 is aan het netwerk toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Wachten op een nieuwe adapter: nog %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Wachten op %1: nog %2 s</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Het wachten is door een andere client beëindigd.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>De achtergronddienst wacht nergens meer op (is hij herstart?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Er is geen adapter toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 verscheen niet: controleer het wachtwoord en of de adapter in het stopcontact zit.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Geannuleerd: er wordt nergens meer op gewacht.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Er loopt al een toevoeging of koppeling; probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>De lokale adapter antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>De lokale adapter bevestigde het verzoek niet.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>De lokale adapter weigerde het koppelverzoek (status %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>De achtergronddienst weigerde: een scan moet de lokale adapter gevonden hebben en het MAC-adres mag niet dat van de lokale adapter zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Een adapter toevoegen</translation>
+    </message>
+</context>
 </TS>

@@ -1571,4 +1571,134 @@ Vil du skrive einingspassorda deira på nytt og prøve igjen, la dei vere på de
         <translation>set den adapteren rett i ei veggkontakt, bort frå ladarar og grenkontaktar, og samanlikn med plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Legg til ein adapter</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Med passordet</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>MAC-adressa og einingspassordet frå etiketten på adapteren:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Einingspassord</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Koples til</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Med knappen</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Klikk Par, og trykk så på paringsknappen på den nye adapteren innan to minutt.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Skriv MAC-adressa som seks hex-par, t.d. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>MAC-adressa må vere til ein adapter, ikkje ei gruppeadresse.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Einingspassordet må ha 8 til 64 skrivbare ASCII-teikn.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Bakgrunnstenesta svarte ikkje.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 er alt i dette nettverket; ingenting vart sendt.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Kopla til nettverket: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 vart kopla til nettverket.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Ventar på ein ny adapter: %1 s att</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Ventar på %1: %2 s att</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Overvakinga vart avslutta av ein annan klient.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Bakgrunnstenesta overvakar ikkje lenger (vart ho starta på nytt?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Ingen adapter vart kopla til.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 dukka ikkje opp: sjekk passordet og at adapteren er kopla i.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Avbrote: ingenting vert overvaka lenger.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>Ei anna tilkopling eller paring køyrer; prøv att om ei stund.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>Den lokale adapteren svarte ikkje.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>Den lokale adapteren stadfesta ikkje førespurnaden.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>Den lokale adapteren avviste paringsførespurnaden (status %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Bakgrunnstenesta avviste: ei skanning må ha funne den lokale adapteren, og MAC-adressa kan ikkje vere den lokale adapteren si.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Legg til ein adapter</translation>
+    </message>
+</context>
 </TS>

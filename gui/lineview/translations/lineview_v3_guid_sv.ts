@@ -1571,4 +1571,134 @@ Vill du skriva in deras enhetslösenord igen och försöka igen, lämna dem på 
         <translation>sätt den adaptern direkt i ett vägguttag, bort från laddare och grenkontakter, och jämför med plexctl history</translation>
     </message>
 </context>
+<context>
+    <name>AddAdapterWindow</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Lägg till en adapter</translation>
+    </message>
+    <message>
+        <source>By its password</source>
+        <translation>Med dess lösenord</translation>
+    </message>
+    <message>
+        <source>The MAC address and device password printed on the adapter&apos;s label:</source>
+        <translation>MAC-adressen och enhetslösenordet från adapterns etikett:</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-adress</translation>
+    </message>
+    <message>
+        <source>Device password</source>
+        <translation>Enhetslösenord</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Anslut</translation>
+    </message>
+    <message>
+        <source>By its button</source>
+        <translation>Med dess knapp</translation>
+    </message>
+    <message>
+        <source>Click Pair, then press the pairing button on the new adapter within two minutes.</source>
+        <translation>Klicka på Para och tryck sedan på parkopplingsknappen på den nya adaptern inom två minuter.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Type the MAC address as six hex pairs, e.g. 00:B0:52:12:34:56.</source>
+        <translation>Skriv MAC-adressen som sex hexpar, t.ex. 00:B0:52:12:34:56.</translation>
+    </message>
+    <message>
+        <source>The MAC address must be one adapter&apos;s, not a group address.</source>
+        <translation>MAC-adressen måste vara en adapters, inte en gruppadress.</translation>
+    </message>
+    <message>
+        <source>The device password must have 8 to 64 printable ASCII characters.</source>
+        <translation>Enhetslösenordet måste ha 8 till 64 utskrivbara ASCII-tecken.</translation>
+    </message>
+    <message>
+        <source>The backend did not answer.</source>
+        <translation>Backend svarade inte.</translation>
+    </message>
+    <message>
+        <source>%1 is on this network already; nothing was sent.</source>
+        <translation>%1 finns redan i det här nätverket; inget skickades.</translation>
+    </message>
+    <message>
+        <source>Joined the network: %1</source>
+        <translation>Anslöt till nätverket: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined the network.</source>
+        <translation>%1 anslöt till nätverket.</translation>
+    </message>
+    <message>
+        <source>Waiting for a new adapter: %1 s left</source>
+        <translation>Väntar på en ny adapter: %1 s kvar</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: %2 s left</source>
+        <translation>Väntar på %1: %2 s kvar</translation>
+    </message>
+    <message>
+        <source>The watch was ended by another client.</source>
+        <translation>Bevakningen avslutades av en annan klient.</translation>
+    </message>
+    <message>
+        <source>The backend has no watch any more (did it restart?).</source>
+        <translation>Backend bevakar inte längre (startades den om?).</translation>
+    </message>
+    <message>
+        <source>No adapter joined.</source>
+        <translation>Ingen adapter anslöt.</translation>
+    </message>
+    <message>
+        <source>%1 did not appear: check the password and that the adapter is plugged in.</source>
+        <translation>%1 dök inte upp: kontrollera lösenordet och att adaptern är ansluten.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing more is watched for.</source>
+        <translation>Avbrutet: inget bevakas längre.</translation>
+    </message>
+    <message>
+        <source>Another join or pairing is running; try again in a moment.</source>
+        <translation>En annan anslutning eller parkoppling pågår; försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not answer.</source>
+        <translation>Den lokala adaptern svarade inte.</translation>
+    </message>
+    <message>
+        <source>The local adapter did not confirm the request.</source>
+        <translation>Den lokala adaptern bekräftade inte begäran.</translation>
+    </message>
+    <message>
+        <source>The local adapter refused the pairing request (status %1).</source>
+        <translation>Den lokala adaptern avvisade parkopplingsbegäran (status %1).</translation>
+    </message>
+    <message>
+        <source>The backend refused it: the local adapter must have been found by a scan, and the MAC must not be the local adapter&apos;s.</source>
+        <translation>Backend avvisade: en sökning måste ha hittat den lokala adaptern, och MAC-adressen får inte vara den lokala adapterns.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Add an adapter</source>
+        <translation>Lägg till en adapter</translation>
+    </message>
+</context>
 </TS>
