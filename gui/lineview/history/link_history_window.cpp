@@ -215,6 +215,9 @@ void LinkHistoryWindow::fillChart()
              {std::tuple{txMax, txMin, QColor(40, 110, 200, 60), tr("TX min-max")},
               std::tuple{rxMax, rxMin, QColor(220, 120, 30, 60), tr("RX min-max")}}) {
             auto* band = new QAreaSeries(upper, lower);
+            // An area does not own its edges; they go when the chart deletes the band.
+            upper->setParent(band);
+            lower->setParent(band);
             band->setName(label);
             band->setObjectName(upper == txMax ? QStringLiteral("txBand") : QStringLiteral("rxBand"));
             band->setBrush(colour);
