@@ -3,6 +3,8 @@
 // file's mode, atomic replacement and refusal of a symbolic link.
 #include "diagnosis.h"
 
+#include "tests/doctor/diagnosis_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,19 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-diagnosis::HostInterface Iface(const char* name, bool up, bool carrier, bool wireless = false, bool bridge = false,
-                               const char* master = "")
-{
-    diagnosis::HostInterface i;
-    i.name = name;
-    i.up = up;
-    i.carrier = carrier;
-    i.wireless = wireless;
-    i.bridge = bridge;
-    i.master = master;
-    return i;
-}
 
 using namespace diagnosis;
 

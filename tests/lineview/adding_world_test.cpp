@@ -3,6 +3,7 @@
 // first), pairing by button while the window watches, and a pairing nobody
 // answers. Each adapter's key is read back from the simulator's blocks.
 #include "lineview_world.h"
+#include "sim_keys.h"
 
 #include "adding/add_adapter_window.h"
 #include "app/assets.h"
@@ -24,20 +25,6 @@ const char kLoft[] = "00:B0:52:91:00:09";
 const char kNewbie[] = "00:B0:52:91:00:10";
 
 std::string KeysNet() { return simworld::ReadFile(std::string(PLEX_SOURCE_DIR) + "/tests/keys_world/keys.net"); }
-
-QByteArray SimNmk(const char* label)
-{
-    std::string hex = label;
-    hex.erase(std::remove(hex.begin(), hex.end(), ':'), hex.end());
-    const std::string block = simworld::ReadFile(simworld::Env("PLX_STATE_DIR") + "/" + hex + ".block");
-    return QByteArray::fromStdString(block).mid(100, 16);
-}
-
-QByteArray Nmk(const char* password)
-{
-    const auto key = DeriveNetworkKey(password);
-    return key ? QByteArray(reinterpret_cast<const char*>(key->data()), 16) : QByteArray();
-}
 
 class AddingWorld : public LineviewWorld {
 protected:

@@ -5,6 +5,8 @@
 #include "backend/monitor/store.h"
 #include "diagnosis/diagnosis_window.h"
 
+#include "tests/doctor/diagnosis_fixture.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -21,19 +23,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-diagnosis::HostInterface Iface(const char* name, bool up, bool carrier, bool wireless = false, bool bridge = false,
-                               const char* master = "")
-{
-    diagnosis::HostInterface i;
-    i.name = name;
-    i.up = up;
-    i.carrier = carrier;
-    i.wireless = wireless;
-    i.bridge = bridge;
-    i.master = master;
-    return i;
-}
 
 DeviceRecord Device(int location, const char* mac, bool defaultKey)
 {

@@ -2,6 +2,7 @@
 // and the simulated network: a private key with a typed device password (a
 // wrong one first), and the way back to the default key with stored ones.
 #include "lineview_world.h"
+#include "sim_keys.h"
 
 #include "app/password_file.h"
 #include "common/keys.h"
@@ -32,21 +33,6 @@ std::string TwoAdapters(const char* networkPassword)
            "[device bedroom]\nmac = 00:B0:52:50:00:02\n"
            "version = INT6400-MAC-4-5-4514-00-3679-20110302-FINAL-B\nmodel = ORBANEX KLB4100-A-10\n"
            "name = Bedroom\ndevice-password = ERTY-UIOP-ASDF-GHJK\ntx = 151\nrx = 120\n" + key;
-}
-
-// The NMK an adapter of the older block layout holds, from the simulator's state.
-QByteArray SimNmk(const char* label)
-{
-    std::string hex = label;
-    hex.erase(std::remove(hex.begin(), hex.end(), ':'), hex.end());
-    const std::string block = simworld::ReadFile(simworld::Env("PLX_STATE_DIR") + "/" + hex + ".block");
-    return QByteArray::fromStdString(block).mid(100, 16);
-}
-
-QByteArray Nmk(const char* password)
-{
-    const auto key = DeriveNetworkKey(password);
-    return key ? QByteArray(reinterpret_cast<const char*>(key->data()), 16) : QByteArray();
 }
 
 // Answers what the wizard asks while it works: every message box with OK,
