@@ -125,8 +125,9 @@ std::vector<Event> EventDeriver::feed(const Reading& r)
     for (auto& [mac, link] : links_) {
         if (!link.state.present)
             continue;
+        const auto& wanted = mac;  // a structured binding cannot be captured before clang 16
         const bool seen = std::any_of(r.stations.begin(), r.stations.end(),
-                                      [&](const StationSample& s) { return s.mac == mac; });
+                                      [&](const StationSample& s) { return s.mac == wanted; });
         if (seen)
             continue;
         link.state.present = false;

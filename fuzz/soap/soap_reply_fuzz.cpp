@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "backend/wireless/soap_reply.h"
@@ -72,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SoapFillUsbTypes(body, usb);
     CheckTerminated(usb);
 
-    if (SoapUnescape(body).size() > 64)
+    // Decoding only ever shortens, and stops at the value's first zero.
+    const std::string decoded = SoapUnescape(body);
+    if (decoded.size() > body.size() || decoded.find('\0') != std::string::npos)
         __builtin_trap();
     return 0;
 }
