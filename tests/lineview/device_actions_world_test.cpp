@@ -117,6 +117,55 @@ TEST_F(LineviewWorld, LedOffOnA7420FamilyAdapter)
     EXPECT_EQ(Picture("MainRemoteDev1"), "res/KLB6162-OFF-L.png");
 }
 
+// Looks at the main window whenever the GUI thread is free to while a flow
+// waits on a call (its indicator turning, no refresh going on): how often it
+// painted, whether a wait cursor showed and whether Refresh was on.
+class BusyWatch {
+public:
+    struct Seen {
+        int paints;
+        bool waitCursor, refreshEnabled;
+    };
+    explicit BusyWatch(MainWidget* window) : window_(window)
+    {
+        window_->installEventFilter(&counter_);
+        QObject::connect(&sampler_, &QTimer::timeout, [this] {
+            if (!window_->animationRunning() || Gui().busy != 0)
+                return;
+            const QCursor* app = QApplication::overrideCursor();
+            seen_.push_back({counter_.paints,
+                             window_->cursor().shape() == Qt::WaitCursor || (app && app->shape() == Qt::WaitCursor),
+                             window_->findChild<QPushButton*>("MainRefreshBtn")->isEnabled()});
+        });
+        sampler_.start(10);
+    }
+    ~BusyWatch() { window_->removeEventFilter(&counter_); }
+
+    // The window was free, painting, with the wait cursor and Refresh off, all along the wait.
+    void expectPaintingWhileBusy() const
+    {
+        ASSERT_GE(seen_.size(), 5u) << "the window was not free while the call waited";
+        EXPECT_GE(seen_.back().paints - seen_.front().paints, 5);
+        for (const Seen& s : seen_) {
+            EXPECT_TRUE(s.waitCursor);
+            EXPECT_FALSE(s.refreshEnabled);
+        }
+    }
+
+private:
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter_;
+    MainWidget* window_;
+    QTimer sampler_;
+    std::vector<Seen> seen_;
+};
+
 // An adapter that takes its LED command and never confirms it: the backend
 // waits out its tries. The window goes on painting meanwhile (its indicator
 // turning), with the busy cursor and its buttons off, then says it failed.
@@ -134,44 +183,43 @@ late-only = 0xA094
     StartAll();
     ASSERT_EQ(Gui().deviceCount, 2);
 
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
-    window_->installEventFilter(&counter);
-    // Looks at the window whenever the GUI thread is free to, while a flow
-    // waits on its call (the indicator runs with no refresh going on).
-    struct Seen {
-        int paints;
-        bool waitCursor, refreshEnabled;
-    };
-    std::vector<Seen> seen;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (window_->animationRunning() && Gui().busy == 0)
-            seen.push_back({counter.paints, window_->cursor().shape() == Qt::WaitCursor,
-                            W<QPushButton>("MainRefreshBtn")->isEnabled()});
-    });
-    sampler.start(10);
-
     QString result;
     ModalScript script;
     script.then("QMenu", ModalScript::MenuEntry(Gui().devices[1].led == 1 ? "Turn LED off" : "Turn LED on"))
         .then("QMessageBox", ModalScript::Button("OK"))
         .then("QMessageBox", ModalScript::Button("OK", &result));
-    RightClickAndRun(QPoint(485, 270), script);
-    window_->removeEventFilter(&counter);
-    EXPECT_EQ(result, "LED Setting has failed.");
-    ASSERT_GE(seen.size(), 5u) << "the window was not free while the call waited";
-    EXPECT_GE(seen.back().paints - seen.front().paints, 5);
-    for (const Seen& s : seen) {
-        EXPECT_TRUE(s.waitCursor);
-        EXPECT_FALSE(s.refreshEnabled);
+    {
+        const BusyWatch watch(window_.get());
+        RightClickAndRun(QPoint(485, 270), script);
+        watch.expectPaintingWhileBusy();
     }
+    EXPECT_EQ(result, "LED Setting has failed.");
+}
+
+// The wireless wizard reads the extender before it shows. An extender without
+// the SOAP service holds that read up to its limit: the main window goes on
+// painting meanwhile, busy, and the wizard then opens with an empty form.
+TEST_F(LineviewWorld, WirelessWizardReadingASilentExtenderLeavesTheWindowPainting)
+{
+    RUN_IN_WORLD(Quick("demo.net"));
+    StartAll();
+    QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);
+    ASSERT_EQ(QString(Gui().devices[4].model), "KLBW4100v2");
+    QString ssid = "(not opened)";
+    ModalScript script;
+    script.then("QMenu", ModalScript::MenuEntry("Wireless Configuration"))
+        .then("WirelessWidget", [&](QWidget* w) {
+            ssid = w->findChild<QLineEdit*>("WLS_SSID_LEdit")->text();
+            ModalScript::Click("WLS_CANCEL_BTN")(w);
+        });
+    {
+        const BusyWatch watch(window_.get());
+        RightClickAndRun(QPoint(485, 270), script);   // page 2, slot 1: the extender
+        watch.expectPaintingWhileBusy();
+    }
+    EXPECT_EQ(ssid, "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(W<QPushButton>("MainRefreshBtn")->isEnabled());
 }
 
 // The device's information popup goes when its menu opens a window: it never

@@ -195,7 +195,10 @@ void MainWidget::openQosWizard()
 
 void MainWidget::openWirelessWizard()
 {
+    // The wizard reads the extender before it shows: busy meanwhile.
+    setWaiting(true);
     WirelessWidget wizard(this);
+    setWaiting(false);
     wizard.exec();
 }
 

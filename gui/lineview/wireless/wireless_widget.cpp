@@ -6,6 +6,7 @@
 #include "app/secrets.h"
 #include "pipe_client.h"
 #include "ui_wireless_widget.h"
+#include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
 #include "widgets/window_frame.h"
 
@@ -76,8 +77,16 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
     if (readNow) {
         WirelessReadBlock block{};
         static_assert(sizeof block == WIRELESS_READ_BLOCK_SIZE);
+        char host[sizeof device.ip_text];
+        std::memcpy(host, device.ip_text, sizeof host);
+        host[sizeof host - 1] = '\0';
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (bPipeGetWireless(device.ip_text, reinterpret_cast<uint8_t*>(&block)))
+        // An extender that does not answer holds the read up to its limit; the
+        // window that opens the wizard goes on painting meanwhile.
+        const bool read = RunOffGuiThread(parentWidget(), [&block, &host] {
+            return bPipeGetWireless(host, reinterpret_cast<uint8_t*>(&block));
+        });
+        if (read)
             current = wls::FromReadBlock(block);
         QApplication::restoreOverrideCursor();
         WipeSecret(block);
