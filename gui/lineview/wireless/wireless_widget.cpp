@@ -8,6 +8,7 @@
 #include "ui_wireless_widget.h"
 #include "widgets/off_thread.h"
 #include "widgets/scan_widget.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_frame.h"
 
 #include <QApplication>
@@ -53,6 +54,15 @@ WirelessWidget::WirelessWidget(QWidget* parent, bool readNow)
         ui_->WLS_AdvLink->setText(QStringLiteral("<html><a href=\"http://%1\">http://%1</a></html>").arg(ip));
     ui_->WLS_AdvLable2->setText(T::tr("to login to the web page of the %1").arg(model));
     placeAdvancedLink();
+    // Translations longer than the form's places take room from their rows.
+    textfit::FitLabelColumn({ui_->WLS_SSID_Lable, ui_->WLS_SecType_Lable, ui_->WLS_SSID_Passphrase_Lable});
+    textfit::FitLabelColumn({ui_->WLS_WEP_AUTH_Lable});
+    textfit::FitLabelColumn({ui_->WLS_WEP_STR_LABLE});
+    textfit::FitLabelColumn({ui_->WLS_WEP_PHASE_LABLE, ui_->WLS_WEP_KEY1_RDBTN, ui_->WLS_WEP_KEY2_RDBTN,
+                             ui_->WLS_WEP_KEY3_RDBTN, ui_->WLS_WEP_KEY4_RDBTN});
+    textfit::FitRightButton(ui_->WLS_SearchBtn);
+    textfit::FitRightButton(ui_->WLS_RTRCOPY_BTN);
+    textfit::FitWrappedText(ui_->WLS_WarningLable);
 
     auto* keys = new QButtonGroup(this);
     keys->addButton(ui_->WLS_WEP_KEY1_RDBTN, 0);
@@ -170,6 +180,7 @@ void WirelessWidget::showRouter(const RouterRecord& router)
           "setting to the %1 to make it a wireless extender for your router, or you can change the setting to "
           "create a separate wireless network.")
             .arg(model));
+    textfit::FitWrappedText(ui_->WLS_RTRWarning_Lable);
     ui_->WLS_RTRSSID_Lable->setText(T::tr("Wireless Network Name(SSID) : %1").arg(DeviceText(router.ssid)));
     ui_->WLS_RTRTYPE_Lable->setText(T::tr("Wireless Security Type : %1").arg(mode));
     ui_->WLS_RTRPASS_Lable->setText(T::tr("Passphrase : %1").arg(DeviceText(router.wpa_passphrase)));
