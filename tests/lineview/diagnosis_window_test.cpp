@@ -6,6 +6,7 @@
 #include "diagnosis/diagnosis_window.h"
 
 #include "tests/doctor/diagnosis_fixture.h"
+#include "texts_whole.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -233,6 +234,27 @@ TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
     for (const char* english : {"no wired interface", "plug the Ethernet cable", "sees no other adapter", "missing now",
                                 "factory default key"})
         EXPECT_FALSE(texts.contains(english)) << english;
+}
+
+// The window's texts show whole in every language, with a next step and its
+// button and with all fine.
+TEST(DiagnosisWindow, TextsShowWholeInEveryLanguage)
+{
+    InEveryLanguage([] {
+        diagnosis::Facts f = Base();
+        f.interfaces = {Iface("eth0", false, false)};
+        DiagnosisWindow down;
+        down.show(f);
+        QApplication::processEvents();
+        ExpectTextsShowWhole(down);
+        f = Base();
+        f.devices = {Device(0, "00:B0:52:00:00:01", true)};
+        f.known = {{"00:B0:52:00:00:02", "", "password file"}};
+        DiagnosisWindow alone;
+        alone.show(f);
+        QApplication::processEvents();
+        ExpectTextsShowWhole(alone);
+    });
 }
 
 // Every language has each check's text (a translator gives "" for a text it

@@ -5,6 +5,7 @@
 #include "history/link_history_window.h"
 
 #include "backend/monitor/store.h"
+#include "texts_whole.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -181,6 +182,24 @@ TEST_F(LinkHistory, WithoutHistoryItSaysSoAndOffersToTurnMonitoringOn)
     Fill({60000});
     LinkHistoryWindow other(0x00B0523000FF, "");
     EXPECT_FALSE(other.hasHistory());
+}
+
+// With and without a history, every text shows whole in every language.
+TEST_F(LinkHistory, TextsShowWholeInEveryLanguage)
+{
+    InEveryLanguage([] {
+        LinkHistoryWindow empty(kBedroom, "Bedroom");
+        empty.show();
+        QApplication::processEvents();
+        ExpectTextsShowWhole(empty);
+    });
+    Fill({3 * 60000, 2 * 60000, 60000});
+    InEveryLanguage([] {
+        LinkHistoryWindow w(kBedroom, "Bedroom");
+        w.show();
+        QApplication::processEvents();
+        ExpectTextsShowWhole(w);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The waiting window's countdown, the stored language and the automatic
 // choice, the one-Lineview-per-user guard and the per-user data folder.
+#include "adding/add_adapter_window.h"
 #include "app/assets.h"
 #include "app/gui_state.h"
 #include "app/language.h"
@@ -13,6 +14,7 @@
 #include "widgets/scan_widget.h"
 
 #include "box_watcher.h"
+#include "texts_whole.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -351,6 +354,43 @@ TEST(WindowFrames, NoMaximiseAnywhereAndOnlyASystemMenuOnTheWaitingWindow)
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
         w->close();
     }
+    g.deviceCount = 0;
+}
+
+// Every dialog's texts show whole in every language, with the style sheet
+// the program runs with.
+TEST(WindowTexts, ShowWholeInEveryLanguage)
+{
+    GuiState& g = Gui();
+    std::memset(g.devices, 0, sizeof g.devices);
+    g.deviceCount = 2;
+    g.selectedDevice = 1;
+    g.devices[1].location = 1;
+    std::strcpy(g.devices[1].model, "KLBW4100v2");
+    std::strcpy(g.devices[1].mac_text, "00:B0:52:10:00:05");
+    struct Case {
+        const char* what;
+        std::function<QDialog*()> open;
+    } cases[] = {
+        {"rename", [] { return new DEVICEWIDGET(0, nullptr); }},
+        {"wireless question", [] { return new WIRELESSQUERYWIDGET({}, nullptr); }},
+        {"waiting", [] { return new SCANWIDGET; }},
+        {"device password", [] { return new PWDWidget({1}, QStringLiteral("x")); }},
+        {"security", [] { return new SecurityWidget; }},
+        {"QoS", [] { return new QoSWidget; }},
+        {"add an adapter", [] { return new AddAdapterWindow; }},
+    };
+    InEveryLanguage([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            g.pendingWaitMs = 5000;
+            std::unique_ptr<QDialog> w(c.open());
+            w->show();
+            QApplication::processEvents();
+            ExpectTextsShowWhole(*w);
+            w->close();
+        }
+    });
     g.deviceCount = 0;
 }
 

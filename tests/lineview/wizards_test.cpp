@@ -11,6 +11,7 @@
 #include "wireless/wireless_widget.h"
 
 #include "box_watcher.h"
+#include "texts_whole.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -466,21 +467,11 @@ TEST(WirelessWizard, AdvancedLinkFollowsItsSentenceInEveryLanguage)
 // one line fit the place the form gives them, wrapped texts their height.
 TEST(WirelessWizard, TextsShowWholeInEveryLanguage)
 {
-    QFile qss(QStringLiteral(PLEX_SOURCE_DIR "/gui/qss/Orbanex.qss"));
-    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
-    const QString styleBefore = qApp->styleSheet();
-    qApp->setStyleSheet(QString::fromLatin1(qss.readAll()));
     SelectExtender("KLBW4100v2", "169.254.1.5");
     RouterRecord router{};
     SetText(router.ssid, sizeof router.ssid, "Home");
     SetText(router.basic_encryption, sizeof router.basic_encryption, "WPA2-PSK");
-    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
-    ASSERT_EQ(languages.size(), 11);
-    for (const QString& file : languages) {
-        SCOPED_TRACE(file.toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
-        QCoreApplication::installTranslator(&translator);
+    InEveryLanguage([&] {
         WirelessWidget w(nullptr, false);
         w.showRouter(router);
         auto* types = F<QComboBox>(w, "WLS_SecType_CBox");
@@ -488,45 +479,9 @@ TEST(WirelessWizard, TextsShowWholeInEveryLanguage)
             types->setCurrentIndex(type);
             w.show();
             QApplication::processEvents();
-            for (QWidget* c : w.findChildren<QWidget*>()) {
-                if (!c->isVisibleTo(&w))
-                    continue;
-                QString text;
-                auto* l = qobject_cast<QLabel*>(c);
-                if (l && l->wordWrap()) {
-                    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
-                    continue;
-                }
-                if (l && l->pixmap().isNull())
-                    text = l->text();
-                else if (auto* b = qobject_cast<QAbstractButton*>(c))
-                    text = b->text();
-                else
-                    continue;
-                if (text.isEmpty())
-                    continue;
-                EXPECT_GE(c->width(), c->sizeHint().width())
-                    << c->objectName().toStdString() << ": " << text.toStdString();
-            }
-            // The room was taken, not shared: nothing overlaps or leaves its container.
-            const auto placed = [&w](QWidget* c) {
-                return c->isVisibleTo(&w) && (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) ||
-                                              qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c));
-            };
-            for (QWidget* c : w.findChildren<QWidget*>()) {
-                if (!placed(c))
-                    continue;
-                EXPECT_LE(c->geometry().right(), c->parentWidget()->width()) << c->objectName().toStdString();
-                for (QWidget* other : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (other != c && placed(other) && other->x() >= c->x())
-                        EXPECT_FALSE(c->geometry().intersects(other->geometry()))
-                            << c->objectName().toStdString() << " and " << other->objectName().toStdString();
-            }
+            ExpectTextsShowWhole(w);
         }
-        w.close();
-        QCoreApplication::removeTranslator(&translator);
-    }
-    qApp->setStyleSheet(styleBefore);
+    });
 }
 
 TEST(WirelessWizard, OpensWithTheExtenderSettingsOfEachMode)

@@ -54,7 +54,9 @@ AddAdapterWindow::AddAdapterWindow(QWidget* parent) : QDialog(parent)
 
     auto* byPassword = new QGroupBox(tr("By its password"), this);
     auto* form = new QFormLayout(byPassword);
-    form->addRow(new QLabel(tr("The MAC address and device password printed on the adapter's label:"), byPassword));
+    auto* intro = new QLabel(tr("The MAC address and device password printed on the adapter's label:"), byPassword);
+    intro->setWordWrap(true);
+    form->addRow(intro);
     mac_ = new QLineEdit(byPassword);
     mac_->setObjectName(QStringLiteral("AddMacEdit"));
     mac_->setPlaceholderText(QStringLiteral("00:B0:52:12:34:56"));

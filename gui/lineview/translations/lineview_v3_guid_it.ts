@@ -489,12 +489,12 @@
     <message>
         <location filename="../qos_widget.ui" line="10"/>
         <source>Setting 1: by the destination MAC address</source>
-        <translation>Impostazione 1: in base all&apos;indirizzo MAC di destinazione</translation>
+        <translation>Impostazione 1: in base al MAC di destinazione</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="11"/>
         <source>Setting 2: by the TCP/UDP Port number</source>
-        <translation>Impostazione 2: in base al numero di porta TCP/UDP</translation>
+        <translation>Impostazione 2: in base alla porta TCP/UDP</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="14"/>

@@ -489,12 +489,12 @@
     <message>
         <location filename="../qos_widget.ui" line="10"/>
         <source>Setting 1: by the destination MAC address</source>
-        <translation>Instelling 1: op basis van het MAC-adres van de bestemming</translation>
+        <translation>Instelling 1: op basis van het doel-MAC-adres</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="11"/>
         <source>Setting 2: by the TCP/UDP Port number</source>
-        <translation>Instelling 2: op basis van het TCP/UDP-poortnummer</translation>
+        <translation>Instelling 2: op basis van de TCP/UDP-poort</translation>
     </message>
     <message>
         <location filename="../qos_widget.ui" line="14"/>

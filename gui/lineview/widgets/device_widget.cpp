@@ -9,6 +9,7 @@
 #include "widgets/scan_widget.h"
 
 #include "common/text_rules.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_frame.h"
 
 #include <QIcon>
@@ -36,6 +37,7 @@ DEVICEWIDGET::DEVICEWIDGET(int index, QWidget* parent)
     ui_->setupUi(this);
     setWindowFlags(kDialogFrame);
     setFixedSize(360, 98);
+    textfit::FitLabelColumn({ui_->label});
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     const DeviceRecord& r = Gui().devices[index];
     const QString name = DeviceText(r.name);

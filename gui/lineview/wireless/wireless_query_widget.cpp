@@ -5,6 +5,7 @@
 #include "app/gui_state.h"
 #include "app/password_file.h"
 #include "ui_wireless_query_widget.h"
+#include "widgets/text_fit.h"
 #include "widgets/window_frame.h"
 
 #include <QIcon>
@@ -18,6 +19,7 @@ WIRELESSQUERYWIDGET::WIRELESSQUERYWIDGET(std::function<void()> openWizard, QWidg
     ui_->setupUi(this);
     setWindowFlags(kDialogFrame);
     setFixedSize(355, 160);
+    textfit::FitLabelColumn({ui_->WQ_Check});
     setWindowIcon(QIcon(AssetPath(QStringLiteral("res/PLC.png"))));
     ui_->WQ_PIC->setPixmap(QPixmap(AssetPath(QStringLiteral("res/iconquestion.png"))));
     const DeviceRecord& r = Gui().devices[Gui().selectedDevice];
