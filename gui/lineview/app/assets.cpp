@@ -97,37 +97,43 @@ DataDirResult EnterDataDir()
     return r;
 }
 
+namespace {
+
+// DataFolderText::tr("...") reads as a DataFolder text, to the program and to lupdate alike.
+struct DataFolderText {
+    Q_DECLARE_TR_FUNCTIONS(DataFolder)
+};
+
+}  // namespace
+
 QString DataDirMessage(const DataDirResult& r)
 {
-    const char* const context = "DataFolder";
     const QString error = QString::fromLocal8Bit(std::strerror(r.error));
     QString why;
     switch (r.problem) {
     case DataDirProblem::None: return QString();
     case DataDirProblem::CannotCreate:
-        why = QCoreApplication::translate(context, "It cannot be created: %1.").arg(error);
+        why = DataFolderText::tr("It cannot be created: %1.").arg(error);
         break;
     case DataDirProblem::NotADirectory:
-        why = QCoreApplication::translate(context, "It is not a folder.");
+        why = DataFolderText::tr("It is not a folder.");
         break;
     case DataDirProblem::SymbolicLink:
-        why = QCoreApplication::translate(context, "It is a symbolic link, which could lead anywhere.");
+        why = DataFolderText::tr("It is a symbolic link, which could lead anywhere.");
         break;
     case DataDirProblem::OtherOwner:
-        why = QCoreApplication::translate(context, "It belongs to another user.");
+        why = DataFolderText::tr("It belongs to another user.");
         break;
     case DataDirProblem::CannotEnter:
-        why = QCoreApplication::translate(context, "It cannot be opened: %1.").arg(error);
+        why = DataFolderText::tr("It cannot be opened: %1.").arg(error);
         break;
     }
-    return QCoreApplication::translate(context,
-                                       "Lineview cannot use its data folder %1, where it keeps the device "
-                                       "passwords, the language choice and the device list.")
+    return DataFolderText::tr("Lineview cannot use its data folder %1, where it keeps the device "
+                              "passwords, the language choice and the device list.")
                .arg(QDir::toNativeSeparators(r.path)) +
            QLatin1Char('\n') + why + QLatin1Char('\n') +
-           QCoreApplication::translate(context,
-                                       "Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. "
-                                       "Lineview does not start without it.");
+           DataFolderText::tr("Move it aside, or name a folder of your own in LINEVIEW_DATA_DIR. "
+                              "Lineview does not start without it.");
 }
 
 bool EnterDataDirOrSay()

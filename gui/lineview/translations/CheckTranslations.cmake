@@ -43,6 +43,12 @@ function(count_bad text out_var)
   set(${out_var} ${n} PARENT_SCOPE)
 endfunction()
 
+function(count_messages text out_var)
+  string(REGEX MATCHALL "<message[ >]" messages "${text}")
+  list(LENGTH messages n)
+  set(${out_var} ${n} PARENT_SCOPE)
+endfunction()
+
 set(failures "")
 foreach(ts IN LISTS TS_FILES)
   get_filename_component(name ${ts} NAME)
@@ -53,6 +59,15 @@ foreach(ts IN LISTS TS_FILES)
   if(in_file GREATER 0 OR against_sources GREATER 0)
     string(APPEND failures "  ${name}: ${in_file} unfinished/vanished/empty entries in the file, "
                            "${against_sources} unfinished against the current sources\n")
+  endif()
+  # An entry lupdate no longer finds would be dropped by the next update: a
+  # text gone from the code, or one whose context lupdate cannot read (a
+  # variable instead of a literal), which would then never be kept up to date.
+  count_messages("${committed}" committed_n)
+  count_messages("${fresh}" fresh_n)
+  if(fresh_n LESS committed_n)
+    math(EXPR lost "${committed_n} - ${fresh_n}")
+    string(APPEND failures "  ${name}: ${lost} entries that lupdate no longer finds in the sources\n")
   endif()
 endforeach()
 if(failures)
