@@ -174,8 +174,13 @@ TEST_F(AddingWorld, TheNetworkMenuOpensTheWindow)
             opened = w->findChild<QPushButton*>("AddPairBtn") != nullptr;
             ModalScript::Click("AddCloseBtn")(w);
         });
-    RightClickAndRun(QPoint(600, 60), script);   // the empty map: the network menu
+    // The empty map: the network menu. The flow has ended when the click returns.
+    QTest::mouseClick(window_.get(), Qt::RightButton, Qt::NoModifier, QPoint(600, 60));
+    ASSERT_TRUE(script.done());
     EXPECT_TRUE(opened);
+    // Closed with no adapter joined: the map is still right, no refresh starts.
+    QTest::qWait(50);
+    EXPECT_EQ(Gui().busy, 0);
     EXPECT_EQ(Gui().deviceCount, 4);
 }
 

@@ -67,9 +67,9 @@ void MainWidget::openMenu(int hovered, QPoint globalPos)
         break;
     case actions::Entry::AddAdapter: {
         g.hoveredSlot = map::kNothing;
+        // The window refreshes the map itself when an adapter joined.
         AddAdapterWindow window(this);
         window.exec();
-        vMainRefresh();
         break;
     }
     case actions::Entry::Qos:
