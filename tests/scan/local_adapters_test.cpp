@@ -25,8 +25,10 @@ version = INT6400-MAC-4-1-4102-00-2837-20100511-FINAL-B
 model = ORBANEX KLB3710-A-01
 )";
 
-// Answers to the search on eth0 that must not count as an adapter there.
-enum class Eth0 { Silent, ShortAnswer, BroadcastSource };
+// Answers to the search on eth0: the first three must not count as an adapter
+// there; a whole version confirm from a stranger does (it shows that what eth0
+// hears reaches the search).
+enum class Eth0 { Silent, ShortAnswer, BroadcastSource, FullAnswer };
 
 class LocalAdaptersTest : public ScanTest, public ::testing::WithParamInterface<Eth0> {
 protected:
@@ -64,6 +66,12 @@ protected:
         std::memcpy(f.data() + 12, head, sizeof head);
         if (kind == Eth0::ShortAnswer)
             f.resize(18);   // ends inside the vendor header
+        if (kind == Eth0::FullAnswer) {
+            std::memcpy(f.data() + 6, stranger, 6);
+            const std::string text = "INT6400-MAC-4-1-4102";   // status 0 at 20, the text from 23
+            f[22] = uint8_t(text.size());
+            std::memcpy(f.data() + 23, text.data(), text.size());
+        }
         return f;
     }
 
@@ -125,6 +133,23 @@ TEST_P(LocalAdaptersTest, EachInterfaceInSearchOrderWithTheAdapterWhereItAnswere
         const LocalInterfaceEntry zero {};
         EXPECT_EQ(std::memcmp(&r.table.interfaces[2], &zero, sizeof zero), 0);
     }
+}
+
+// The control of the cases above: the same search on eth0 answered in full by
+// a stranger counts it there, with its MAC.
+TEST_F(LocalAdaptersTest, AWholeAnswerOnEth0IsCountedThere)
+{
+    World(Eth0::FullAnswer);
+    Scan();
+    uint32_t status = 0;
+    const PipeReplyLocalAdapters r = Read(&status);
+    EXPECT_EQ(status, PIPE_STATUS_OK);
+    ASSERT_GE(r.table.count, 1u);
+    const LocalInterfaceEntry& eth0 = r.table.interfaces[0];
+    EXPECT_EQ(TEXT(eth0.ifname), "eth0");
+    EXPECT_EQ(eth0.answered, 1);
+    EXPECT_EQ(eth0.answering, 1);
+    EXPECT_EQ(FormatMac(eth0.adapter_mac), "00:B0:52:EE:00:09");
 }
 
 INSTANTIATE_TEST_SUITE_P(Eth0Answers, LocalAdaptersTest,
