@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,6 +31,14 @@ inline void ExpectTextsShowWhole(QWidget& window)
         auto* button = qobject_cast<QAbstractButton*>(c);
         if (label && label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << ": " << label->text().toStdString();
+            // A line of the text's own that wraps again leaves a ragged paragraph.
+            if (!Qt::mightBeRichText(label->text())) {
+                const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+                const QStringList lines = label->text().split(QLatin1Char('\n'));
+                if (lines.size() > 1)
+                    for (const QString& line : lines)
+                        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), room) << name << ": " << line.toStdString();
+            }
         } else if ((label && label->pixmap().isNull() && !label->text().isEmpty()) ||
                    (button && !button->text().isEmpty())) {
             EXPECT_GE(c->width(), c->sizeHint().width())

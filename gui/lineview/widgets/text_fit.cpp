@@ -1,6 +1,7 @@
 #include "widgets/text_fit.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -93,9 +94,16 @@ bool FitWrappedText(QLabel* label, int maxSmaller)
 {
     label->ensurePolished();
     const auto fits = [label] { return label->heightForWidth(label->width()) <= label->height(); };
-    if (fits())
-        return true;
+    // A line of the text's own that wraps anyway leaves a ragged paragraph:
+    // then the wrap alone breaks the lines.
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
     QString text = label->text();
+    bool lineWraps = false;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lineWraps = lineWraps || metrics.horizontalAdvance(line) > room;
+    if (!lineWraps && fits())
+        return true;
     label->setText(text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     QFont font = label->font();
     for (int smaller = 0; !fits() && smaller < maxSmaller && font.pointSizeF() > 1; ++smaller) {

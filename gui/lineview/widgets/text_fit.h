@@ -21,8 +21,9 @@ void FitLabelColumn(const QList<QWidget*>& labels, int margin = 10);
 void FitRightButton(QWidget* button, int gap = 10);
 
 // A word-wrapped label whose text must show whole in its height: the text's
-// own line breaks give way to the wrap first, then the font may lose up to
-// maxSmaller points. False when it still does not fit.
+// own line breaks give way to the wrap when one of its lines would wrap or the
+// whole would not fit, then the font may lose up to maxSmaller points. False
+// when it still does not fit.
 bool FitWrappedText(QLabel* label, int maxSmaller = 2);
 
 }  // namespace textfit

@@ -26,6 +26,7 @@ WIRELESSQUERYWIDGET::WIRELESSQUERYWIDGET(std::function<void()> openWizard, QWidg
     ui_->WQ_WarningText->setText(
         tr("The wizard found an unconfigured %1\n(%2 %3). Do you want to\nconfigure the wireless settings for this device?")
             .arg(DeviceText(r.model), DeviceText(r.name), DeviceText(r.mac_text)));
+    textfit::FitWrappedText(ui_->WQ_WarningText);
     connect(ui_->WQ_OK, &QPushButton::clicked, this, &WIRELESSQUERYWIDGET::vSlotOpenWireless);
     connect(ui_->WQ_NO, &QPushButton::clicked, this, &WIRELESSQUERYWIDGET::vSlotClose);
 }
