@@ -230,6 +230,14 @@ const std::vector<MessageTemplate>& MessageTemplates()
         {"rates-no-history", "no history (plexctl monitor on keeps one)"},
         {"rates-ok", "every link is near its own median."},
         {"rates-slow", "far below its median: %1."},
+        {"rate-slow-link", "%1 %2 Mbit/s, median %3"},
+        {"interface", "%1"},
+        {"interface-bridge", "%1 (bridge)"},
+        {"interface-bond", "%1 (bond)"},
+        {"interface-port-of", "%1 (port of %2)"},
+        {"interface-up", "%1 up"},
+        {"interface-no-carrier", "%1 no carrier"},
+        {"interface-down", "%1 down"},
         {"rates-replug",
          "plug that adapter straight into a wall socket, away from chargers and power strips, and compare "
          "with plexctl history"},
@@ -265,10 +273,11 @@ std::string MessageText(const Message& message)
 {
     if (message.parts.empty())
         return FillTemplate(EnglishTemplate(message.id), message.args);
-    std::string joined;
+    std::vector<std::string> args {""};
     for (const Message& part : message.parts)
-        joined += (joined.empty() ? "" : "; ") + MessageText(part);
-    return FillTemplate(EnglishTemplate(message.id), {joined});
+        args[0] += (args[0].empty() ? "" : message.separator) + MessageText(part);
+    args.insert(args.end(), message.args.begin(), message.args.end());
+    return FillTemplate(EnglishTemplate(message.id), args);
 }
 
 std::vector<LocalInterface> LocalInterfacesOf(const LocalAdapterTable& table)
@@ -323,23 +332,23 @@ std::vector<Check> Diagnose(const Facts& facts)
     const bool backendOk = facts.backendReachable && facts.accessProblem.empty();
 
     // 2. The host's interfaces: adapters are reached over a cable.
-    std::vector<std::string> wiredUp, wiredDown, wirelessUp, shown;
+    std::vector<std::string> wiredUp, wiredDown, wirelessUp;
+    // Each interface with its kind and state, words a client translates.
+    std::vector<Message> shown;
     for (const HostInterface& i : facts.interfaces) {
-        std::string what = i.name;
-        if (i.bridge)
-            what += " (bridge)";
-        else if (i.bond)
-            what += " (bond)";
-        else if (!i.master.empty())
-            what += " (port of " + i.master + ")";
-        shown.push_back(what + (i.up && i.carrier ? " up" : i.up ? " no carrier" : " down"));
+        Message what = i.bridge ? Message {"interface-bridge", {i.name}}
+                       : i.bond ? Message {"interface-bond", {i.name}}
+                       : !i.master.empty() ? Message {"interface-port-of", {i.name, i.master}}
+                                           : Message {"interface", {i.name}};
+        shown.push_back({i.up && i.carrier ? "interface-up" : i.up ? "interface-no-carrier" : "interface-down", {},
+                         {what}});
         if (i.wireless)
             (i.up && i.carrier ? wirelessUp : wiredDown).push_back(i.name);
         else
             (i.up && i.carrier ? wiredUp : wiredDown).push_back(i.name);
     }
     if (!wiredUp.empty()) {
-        add("interfaces", "Host interfaces", Verdict::Ok, {"interfaces-ok", {Join(shown), Join(wiredUp)}});
+        add("interfaces", "Host interfaces", Verdict::Ok, {"interfaces-ok", {Join(wiredUp)}, shown, ", "});
     } else if (!wirelessUp.empty()) {
         add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-wireless-only", {Join(wirelessUp)}},
             {"interfaces-connect-cable", {}});
@@ -347,7 +356,7 @@ std::vector<Check> Diagnose(const Facts& facts)
         add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-none", {}},
             {"interfaces-add-port", {}});
     } else {
-        add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-down", {Join(shown)}},
+        add("interfaces", "Host interfaces", Verdict::Attention, {"interfaces-down", {}, shown, ", "},
             {"interfaces-bring-up", {wiredDown.front()}}, Action::Refresh);
     }
 
@@ -457,15 +466,15 @@ std::vector<Check> Diagnose(const Facts& facts)
     } else if (!facts.haveHistory) {
         skip("link-rates", "Link rates", "rates-no-history");
     } else {
-        std::vector<std::string> slow;
+        std::vector<Message> slow;
         for (const LinkRate& r : facts.rates)
             if (r.txMedian > 0 && r.txNow < r.txMedian * kSlowShare)
-                slow.push_back(Label(r.name, r.macText) + " " + std::to_string(r.txNow) + " Mbit/s, median " +
-                               std::to_string(static_cast<int>(r.txMedian + 0.5)));
+                slow.push_back({"rate-slow-link", {Label(r.name, r.macText), std::to_string(r.txNow),
+                                                   std::to_string(static_cast<int>(r.txMedian + 0.5))}});
         if (slow.empty())
             add("link-rates", "Link rates", Verdict::Ok, {"rates-ok", {}});
         else
-            add("link-rates", "Link rates", Verdict::Attention, {"rates-slow", {Join(slow)}}, {"rates-replug", {}});
+            add("link-rates", "Link rates", Verdict::Attention, {"rates-slow", {}, slow, ", "}, {"rates-replug", {}});
     }
     return checks;
 }

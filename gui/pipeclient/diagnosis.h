@@ -23,9 +23,11 @@ enum class Action { None, Refresh, SecurityWizard, AddAdapter };
 struct Message {
     std::string id;                 // empty: no text
     std::vector<std::string> args;
-    // When not empty, each part's own text, joined by "; ", fills %1 (a line
-    // per interface, say, each translated on its own).
+    // When not empty, each part's own text, joined by the separator, fills %1
+    // (a line per interface, say, each translated on its own); the args then
+    // fill %2 on.
     std::vector<Message> parts;
+    const char* separator = "; ";
 };
 
 // The English of a message, its parts included.

@@ -207,7 +207,22 @@ TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
     f.localInterfaces[1] = {"eth1", true, "00:B0:52:00:00:01", "KLB6100", "INT7400-MAC-5-2"};
     DiagnosisWindow second;
     second.show(f);
+    // The words inside the values too: interface kinds and states, a slow link.
+    f = Base();
+    f.interfaces = {Iface("br0", true, true, false, true), Iface("eth0", true, false, false, false, "br0"),
+                    Iface("eth1", false, false)};
+    f.devices = {Device(0, "00:B0:52:00:00:01", false), Device(1, "00:B0:52:00:00:02", false)};
+    f.haveHistory = true;
+    f.rates = {{"00:B0:52:00:00:02", "Den", 20, 180.0}};
+    DiagnosisWindow values;
+    values.show(f);
     QCoreApplication::removeTranslator(&german);
+    const QString valueTexts = Texts(values);
+    for (const char* want : {"br0 (Bridge) aktiv, eth0 (Port von br0) ohne Träger, eth1 inaktiv",
+                             "Den (00:B0:52:00:00:02) 20 Mbit/s, Median 180"})
+        EXPECT_TRUE(valueTexts.contains(QString::fromUtf8(want))) << want << "\n" << valueTexts.toStdString();
+    for (const char* english : {"(bridge)", "port of", "no carrier", " up", "median 180"})
+        EXPECT_FALSE(valueTexts.contains(english)) << english;
     const QString perInterface = Texts(none) + Texts(second);
     for (const char* want : {
              "an keiner Schnittstelle hat ein Powerline-Adapter geantwortet (eth0: kein Adapter hat geantwortet; "
@@ -221,7 +236,7 @@ TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
 
     const QString texts = Texts(down) + Texts(alone);
     for (const char* want : {
-             "keine kabelgebundene Schnittstelle ist aktiv und hat einen Träger: eth0 down.",
+             "keine kabelgebundene Schnittstelle ist aktiv und hat einen Träger: eth0 inaktiv.",
              "Nächster Schritt: stecken Sie das Ethernet-Kabel an beiden Enden ein und aktivieren Sie die "
              "Schnittstelle (eth0)",
              "00:B0:52:00:00:01, Modell KLB6100, Firmware INT7400-MAC-5-2, an eth0.",

@@ -71,6 +71,14 @@ const CheckText kCheckTexts[] = {
     {"rates-no-history", QT_TRANSLATE_NOOP("DiagnosisChecks", "no history (plexctl monitor on keeps one)")},
     {"rates-ok", QT_TRANSLATE_NOOP("DiagnosisChecks", "every link is near its own median.")},
     {"rates-slow", QT_TRANSLATE_NOOP("DiagnosisChecks", "far below its median: %1.")},
+    {"rate-slow-link", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 %2 Mbit/s, median %3")},
+    {"interface", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1")},
+    {"interface-bridge", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 (bridge)")},
+    {"interface-bond", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 (bond)")},
+    {"interface-port-of", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 (port of %2)")},
+    {"interface-up", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 up")},
+    {"interface-no-carrier", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 no carrier")},
+    {"interface-down", QT_TRANSLATE_NOOP("DiagnosisChecks", "%1 down")},
     {"rates-replug", QT_TRANSLATE_NOOP("DiagnosisChecks", "plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history")},
 };
 // clang-format on
@@ -173,11 +181,13 @@ QString DiagnosisWindow::checkText(const diagnosis::Message& message)
                                 : QString::fromStdString(diagnosis::EnglishTemplate(message.id));
     if (message.parts.empty())
         return Fill(tmpl, message.args);
-    // Each part in its own translation; the list itself fills %1.
+    // Each part in its own translation; the list itself fills %1, the args %2 on.
     QStringList parts;
     for (const diagnosis::Message& part : message.parts)
         parts << checkText(part);
-    return Fill(tmpl, {parts.join(QStringLiteral("; ")).toStdString()});
+    std::vector<std::string> args {parts.join(QString::fromUtf8(message.separator)).toStdString()};
+    args.insert(args.end(), message.args.begin(), message.args.end());
+    return Fill(tmpl, args);
 }
 
 QString DiagnosisWindow::titleOf(const diagnosis::Check& c) const

@@ -472,6 +472,46 @@
     </message>
     <message>
         <location filename="../diagnosis/diagnosis_window.cpp" line="74"/>
+        <source>%1 %2 Mbit/s, median %3</source>
+        <translation>%1 %2 Mbit/s, mediaani %3</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="75"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="76"/>
+        <source>%1 (bridge)</source>
+        <translation>%1 (silta)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="77"/>
+        <source>%1 (bond)</source>
+        <translation>%1 (bond)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="78"/>
+        <source>%1 (port of %2)</source>
+        <translation>%1 (%2:n portti)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="79"/>
+        <source>%1 up</source>
+        <translation>%1 ylhäällä</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="80"/>
+        <source>%1 no carrier</source>
+        <translation>%1 ei kantoaaltoa</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="81"/>
+        <source>%1 down</source>
+        <translation>%1 alhaalla</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="82"/>
         <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
         <translation>kytke se sovitin suoraan seinäpistorasiaan, kauas latureista ja jatkojohdoista, ja vertaa komennolla plexctl history</translation>
     </message>
@@ -479,104 +519,104 @@
 <context>
     <name>DiagnosisWindow</name>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="101"/>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="301"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="109"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="311"/>
         <source>What can I do?</source>
         <translation>Mitä voin tehdä?</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="111"/>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="279"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="119"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="289"/>
         <source>Write a support report...</source>
         <translation>Kirjoita tukiraportti...</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="113"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="121"/>
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="185"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="195"/>
         <source>Backend</source>
         <translation>Palvelu</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="186"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="196"/>
         <source>Host interfaces</source>
         <translation>Tietokoneen liitännät</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="187"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="197"/>
         <source>Local adapter</source>
         <translation>Paikallinen sovitin</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="188"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="198"/>
         <source>Remote adapters</source>
         <translation>Etäsovittimet</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="189"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="199"/>
         <source>Known adapters</source>
         <translation>Tunnetut sovittimet</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="190"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="200"/>
         <source>Network key</source>
         <translation>Verkkoavain</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="191"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="201"/>
         <source>Link rates</source>
         <translation>Yhteysnopeudet</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="208"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="218"/>
         <source>Needs attention</source>
         <translation>Vaatii huomiota</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="209"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="219"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="210"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="220"/>
         <source>Not checked</source>
         <translation>Ei tarkistettu</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="222"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="232"/>
         <source>Next step: %1</source>
         <translation>Seuraava vaihe: %1</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="228"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="238"/>
         <source>Refresh</source>
         <translation>Päivitä</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="234"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="244"/>
         <source>Open the security wizard</source>
         <translation>Avaa suojausohjattu toiminto</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="285"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="295"/>
         <source>The support report was written to %1.</source>
         <translation>Tukiraportti kirjoitettiin tiedostoon %1.</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="287"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="297"/>
         <source>The support report could not be written: %1</source>
         <translation>Tukiraporttia ei voitu kirjoittaa: %1</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="293"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="303"/>
         <source>No powerline adapter was found.</source>
         <translation>Yhtään powerline-sovitinta ei löytynyt.</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="295"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="305"/>
         <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
         <translation>%1 sovitinta löytyi, vähemmän kuin edellisen päivityksen %2.</translation>
     </message>

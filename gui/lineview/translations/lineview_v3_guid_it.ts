@@ -472,6 +472,46 @@
     </message>
     <message>
         <location filename="../diagnosis/diagnosis_window.cpp" line="74"/>
+        <source>%1 %2 Mbit/s, median %3</source>
+        <translation>%1 %2 Mbit/s, mediana %3</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="75"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="76"/>
+        <source>%1 (bridge)</source>
+        <translation>%1 (bridge)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="77"/>
+        <source>%1 (bond)</source>
+        <translation>%1 (bond)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="78"/>
+        <source>%1 (port of %2)</source>
+        <translation>%1 (porta di %2)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="79"/>
+        <source>%1 up</source>
+        <translation>%1 attiva</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="80"/>
+        <source>%1 no carrier</source>
+        <translation>%1 senza portante</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="81"/>
+        <source>%1 down</source>
+        <translation>%1 inattiva</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="82"/>
         <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
         <translation>collega quell&apos;adattatore direttamente a una presa a muro, lontano da caricatori e ciabatte, e confronta con plexctl history</translation>
     </message>
@@ -479,104 +519,104 @@
 <context>
     <name>DiagnosisWindow</name>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="101"/>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="301"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="109"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="311"/>
         <source>What can I do?</source>
         <translation>Cosa posso fare?</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="111"/>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="279"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="119"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="289"/>
         <source>Write a support report...</source>
         <translation>Scrivi un rapporto per l&apos;assistenza...</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="113"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="121"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="185"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="195"/>
         <source>Backend</source>
         <translation>Servizio</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="186"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="196"/>
         <source>Host interfaces</source>
         <translation>Interfacce del computer</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="187"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="197"/>
         <source>Local adapter</source>
         <translation>Adattatore locale</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="188"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="198"/>
         <source>Remote adapters</source>
         <translation>Adattatori remoti</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="189"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="199"/>
         <source>Known adapters</source>
         <translation>Adattatori conosciuti</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="190"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="200"/>
         <source>Network key</source>
         <translation>Chiave di rete</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="191"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="201"/>
         <source>Link rates</source>
         <translation>Velocità dei collegamenti</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="208"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="218"/>
         <source>Needs attention</source>
         <translation>Richiede attenzione</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="209"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="219"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="210"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="220"/>
         <source>Not checked</source>
         <translation>Non verificato</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="222"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="232"/>
         <source>Next step: %1</source>
         <translation>Passo successivo: %1</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="228"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="238"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="234"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="244"/>
         <source>Open the security wizard</source>
         <translation>Apri la procedura guidata di sicurezza</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="285"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="295"/>
         <source>The support report was written to %1.</source>
         <translation>Il rapporto per l&apos;assistenza è stato scritto in %1.</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="287"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="297"/>
         <source>The support report could not be written: %1</source>
         <translation>Impossibile scrivere il rapporto per l&apos;assistenza: %1</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="293"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="303"/>
         <source>No powerline adapter was found.</source>
         <translation>Nessun adattatore powerline trovato.</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="295"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="305"/>
         <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
         <translation>%1 adattatori trovati, meno dei %2 dell&apos;ultimo aggiornamento.</translation>
     </message>

@@ -472,6 +472,46 @@
     </message>
     <message>
         <location filename="../diagnosis/diagnosis_window.cpp" line="74"/>
+        <source>%1 %2 Mbit/s, median %3</source>
+        <translation>%1 %2 Mbit/s, mediaan %3</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="75"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="76"/>
+        <source>%1 (bridge)</source>
+        <translation>%1 (brug)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="77"/>
+        <source>%1 (bond)</source>
+        <translation>%1 (bond)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="78"/>
+        <source>%1 (port of %2)</source>
+        <translation>%1 (poort van %2)</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="79"/>
+        <source>%1 up</source>
+        <translation>%1 actief</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="80"/>
+        <source>%1 no carrier</source>
+        <translation>%1 zonder draaggolf</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="81"/>
+        <source>%1 down</source>
+        <translation>%1 inactief</translation>
+    </message>
+    <message>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="82"/>
         <source>plug that adapter straight into a wall socket, away from chargers and power strips, and compare with plexctl history</source>
         <translation>steek die adapter rechtstreeks in een wandcontactdoos, weg van laders en stekkerdozen, en vergelijk met plexctl history</translation>
     </message>
@@ -479,104 +519,104 @@
 <context>
     <name>DiagnosisWindow</name>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="101"/>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="301"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="109"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="311"/>
         <source>What can I do?</source>
         <translation>Wat kan ik doen?</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="111"/>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="279"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="119"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="289"/>
         <source>Write a support report...</source>
         <translation>Ondersteuningsrapport schrijven...</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="113"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="121"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="185"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="195"/>
         <source>Backend</source>
         <translation>Dienst</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="186"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="196"/>
         <source>Host interfaces</source>
         <translation>Interfaces van de computer</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="187"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="197"/>
         <source>Local adapter</source>
         <translation>Lokale adapter</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="188"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="198"/>
         <source>Remote adapters</source>
         <translation>Externe adapters</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="189"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="199"/>
         <source>Known adapters</source>
         <translation>Bekende adapters</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="190"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="200"/>
         <source>Network key</source>
         <translation>Netwerksleutel</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="191"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="201"/>
         <source>Link rates</source>
         <translation>Verbindingssnelheden</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="208"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="218"/>
         <source>Needs attention</source>
         <translation>Vraagt aandacht</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="209"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="219"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="210"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="220"/>
         <source>Not checked</source>
         <translation>Niet gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="222"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="232"/>
         <source>Next step: %1</source>
         <translation>Volgende stap: %1</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="228"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="238"/>
         <source>Refresh</source>
         <translation>Vernieuwen</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="234"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="244"/>
         <source>Open the security wizard</source>
         <translation>Beveiligingswizard openen</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="285"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="295"/>
         <source>The support report was written to %1.</source>
         <translation>Het ondersteuningsrapport is geschreven naar %1.</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="287"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="297"/>
         <source>The support report could not be written: %1</source>
         <translation>Het ondersteuningsrapport kon niet worden geschreven: %1</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="293"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="303"/>
         <source>No powerline adapter was found.</source>
         <translation>Er is geen powerline-adapter gevonden.</translation>
     </message>
     <message>
-        <location filename="../diagnosis/diagnosis_window.cpp" line="295"/>
+        <location filename="../diagnosis/diagnosis_window.cpp" line="305"/>
         <source>%1 adapters found, fewer than the %2 of the last refresh.</source>
         <translation>%1 adapters gevonden, minder dan de %2 van de vorige vernieuwing.</translation>
     </message>
