@@ -37,6 +37,13 @@ bool HistoryReader::open(const std::string& path, std::string* error)
     if (!q.step() || !v.step())
         return fail(error);
     if (q.integer(0) != APPLICATION_ID) {
+        // Plexard creating the file: its journal mode is set before the tables
+        // and the marks, so for a moment it holds nothing of anyone's.
+        Stmt objects(db_, "SELECT COUNT(*) FROM sqlite_master");
+        if (q.integer(0) == 0 && v.integer(0) == 0 && objects.step() && objects.integer(0) == 0) {
+            *error = "no history yet: " + path + " is being created";
+            return false;
+        }
         *error = path + " is not a Lineview history database";
         return false;
     }

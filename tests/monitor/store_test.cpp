@@ -110,6 +110,38 @@ TEST(HistoryStore, NewFileIsPrivateVersionedAndInWalMode)
     EXPECT_TRUE(messages.lines.empty());
 }
 
+// What a reader says of a file that is not (yet) a history: one Plexard is
+// still creating is "no history yet", another program's database is refused.
+TEST(HistoryReader, AFileBeingCreatedIsNoHistoryYetAndAForeignOneIsRefused)
+{
+    struct Case {
+        const char* what;
+        const char* sql;   // run on a new file; null: the file is left empty
+        const char* said;
+    } cases[] = {
+        {"empty file", nullptr, "no history yet"},
+        {"journal mode set, nothing else yet", "PRAGMA journal_mode = WAL", "no history yet"},
+        {"another program's tables", "CREATE TABLE notes(text)", "is not a Lineview history database"},
+        {"another program's mark", "PRAGMA application_id = 7", "is not a Lineview history database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::string path = dir.path() + "/history.sqlite";
+        std::ofstream(path).close();
+        if (c.sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        HistoryReader reader;
+        std::string error;
+        EXPECT_FALSE(reader.open(path, &error));
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    }
+}
+
 TEST(HistoryStore, AReopenedStoreRemembersStationsAndTheirMedians)
 {
     ScratchDir dir;
