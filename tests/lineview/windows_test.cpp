@@ -31,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -315,31 +316,44 @@ TEST(DataFolder, MadeAndEnteredOrRefusedWithoutFallingBack)
     qunsetenv("LINEVIEW_DATA_DIR");
 }
 
-// The title-bar buttons each window asks the window manager for: every one
-// keeps its size, so none offers maximise; the dialogs offer close, and the
-// waiting window nothing but its system menu (the wait ends it).
-TEST(WindowFrames, NoMaximiseAnywhereAndOnlyASystemMenuOnTheWaitingWindow)
+// Lineview's dialogs, each opened as over a map whose second device (an
+// extender) is chosen; the waiting window waits 5 s.
+struct Dialog {
+    const char* what;
+    std::function<QDialog*()> open;
+    bool close;       // offers a close button
+    bool fixedSize;
+};
+
+std::vector<Dialog> Dialogs()
 {
     GuiState& g = Gui();
     std::memset(g.devices, 0, sizeof g.devices);
     g.deviceCount = 2;
     g.selectedDevice = 1;
     g.devices[1].location = 1;
-    g.pendingWaitMs = 5000;
-    struct Case {
-        const char* what;
-        std::function<QDialog*()> open;
-        bool close;
-    } cases[] = {
-        {"rename", [] { return new DEVICEWIDGET(0, nullptr); }, true},
-        {"wireless question", [] { return new WIRELESSQUERYWIDGET({}, nullptr); }, true},
-        {"waiting", [] { return new SCANWIDGET; }, false},
-        {"device password", [] { return new PWDWidget({1}, QStringLiteral("x")); }, true},
-        {"security", [] { return new SecurityWidget; }, true},
-        {"QoS", [] { return new QoSWidget; }, true},
-        {"wireless", [] { return new WirelessWidget(nullptr, false); }, true},
+    std::strcpy(g.devices[1].model, "KLBW4100v2");
+    std::strcpy(g.devices[1].mac_text, "00:B0:52:10:00:05");
+    return {
+        {"rename", [] { return new DEVICEWIDGET(0, nullptr); }, true, true},
+        {"wireless question", [] { return new WIRELESSQUERYWIDGET({}, nullptr); }, true, true},
+        {"waiting", [] { Gui().pendingWaitMs = 5000; return new SCANWIDGET; }, false, true},
+        {"device password", [] { return new PWDWidget({1}, QStringLiteral("x")); }, true, true},
+        {"security", [] { return new SecurityWidget; }, true, true},
+        {"QoS", [] { return new QoSWidget; }, true, true},
+        {"wireless", [] { return new WirelessWidget(nullptr, false); }, true, true},
+        {"add an adapter", [] { return new AddAdapterWindow; }, true, false},
     };
-    for (const Case& c : cases) {
+}
+
+// The title-bar buttons each window asks the window manager for: every one
+// that keeps its size offers no maximise; the dialogs offer close, and the
+// waiting window nothing but its system menu (the wait ends it).
+TEST(WindowFrames, NoMaximiseAnywhereAndOnlyASystemMenuOnTheWaitingWindow)
+{
+    for (const Dialog& c : Dialogs()) {
+        if (!c.fixedSize)
+            continue;
         SCOPED_TRACE(c.what);
         std::unique_ptr<QDialog> w(c.open());
         w->show();
@@ -354,36 +368,17 @@ TEST(WindowFrames, NoMaximiseAnywhereAndOnlyASystemMenuOnTheWaitingWindow)
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
         w->close();
     }
-    g.deviceCount = 0;
+    Gui().deviceCount = 0;
 }
 
 // Every dialog's texts show whole in every language, with the style sheet
 // the program runs with.
 TEST(WindowTexts, ShowWholeInEveryLanguage)
 {
-    GuiState& g = Gui();
-    std::memset(g.devices, 0, sizeof g.devices);
-    g.deviceCount = 2;
-    g.selectedDevice = 1;
-    g.devices[1].location = 1;
-    std::strcpy(g.devices[1].model, "KLBW4100v2");
-    std::strcpy(g.devices[1].mac_text, "00:B0:52:10:00:05");
-    struct Case {
-        const char* what;
-        std::function<QDialog*()> open;
-    } cases[] = {
-        {"rename", [] { return new DEVICEWIDGET(0, nullptr); }},
-        {"wireless question", [] { return new WIRELESSQUERYWIDGET({}, nullptr); }},
-        {"waiting", [] { return new SCANWIDGET; }},
-        {"device password", [] { return new PWDWidget({1}, QStringLiteral("x")); }},
-        {"security", [] { return new SecurityWidget; }},
-        {"QoS", [] { return new QoSWidget; }},
-        {"add an adapter", [] { return new AddAdapterWindow; }},
-    };
+    const std::vector<Dialog> dialogs = Dialogs();
     InEveryLanguage([&] {
-        for (const Case& c : cases) {
+        for (const Dialog& c : dialogs) {
             SCOPED_TRACE(c.what);
-            g.pendingWaitMs = 5000;
             std::unique_ptr<QDialog> w(c.open());
             w->show();
             QApplication::processEvents();
@@ -391,7 +386,7 @@ TEST(WindowTexts, ShowWholeInEveryLanguage)
             w->close();
         }
     });
-    g.deviceCount = 0;
+    Gui().deviceCount = 0;
 }
 
 }  // namespace

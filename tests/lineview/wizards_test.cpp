@@ -347,22 +347,12 @@ TEST(WizardKeys, EnterCommitsTheEntryAndPressesNoButton)
 // bold), and no table scrolls sideways for it.
 TEST(WizardHeaders, TitlesFitInEveryLanguage)
 {
-    QFile qss(QStringLiteral(PLEX_SOURCE_DIR "/gui/qss/Orbanex.qss"));
-    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
-    const QString styleBefore = qApp->styleSheet();
-    qApp->setStyleSheet(QString::fromLatin1(qss.readAll()));
     ScanWith(RulesBlock(1));
     GuiState& g = Gui();
     g.deviceCount = 2;
     g.devices[1].location = 1;
     SetText(g.devices[1].mac_text, sizeof g.devices[1].mac_text, "00:B0:52:10:00:03");
-    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
-    ASSERT_EQ(languages.size(), 11);
-    for (const QString& file : languages) {
-        SCOPED_TRACE(file.toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
-        QCoreApplication::installTranslator(&translator);
+    InEveryLanguage([] {
         QoSWidget qos;
         PWDWidget pwd({1}, QStringLiteral("x"));
         for (QTableWidget* t : {qos.macTable(), qos.portTable(), pwd.findChild<QTableWidget*>("PWDTable")}) {
@@ -380,9 +370,7 @@ TEST(WizardHeaders, TitlesFitInEveryLanguage)
             }
             EXPECT_LE(h->length(), t->width() - 2 * t->frameWidth());
         }
-        QCoreApplication::removeTranslator(&translator);
-    }
-    qApp->setStyleSheet(styleBefore);
+    });
     g.deviceCount = 0;
 }
 
