@@ -423,13 +423,7 @@ constexpr char kKey26[] = "0123456789ABCDEF0123456789";
 TEST(WirelessWizard, AdvancedLinkFollowsItsSentenceInEveryLanguage)
 {
     SelectExtender("KLBW4100v2", "169.254.1.5");
-    const QStringList languages = QDir(QStringLiteral(PLEX_BIN_DIR "/Language")).entryList({"*.qm"});
-    ASSERT_EQ(languages.size(), 11);
-    for (const QString& file : languages) {
-        SCOPED_TRACE(file.toStdString());
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(PLEX_BIN_DIR "/Language/") + file));
-        QCoreApplication::installTranslator(&translator);
+    InEveryLanguage([] {
         WirelessWidget w(nullptr, false);
         auto* types = F<QComboBox>(w, "WLS_SecType_CBox");
         for (int type = 0; type < types->count(); ++type) {
@@ -445,9 +439,7 @@ TEST(WirelessWizard, AdvancedLinkFollowsItsSentenceInEveryLanguage)
             EXPECT_LE(link->x() + link->sizeHint().width(), group->width());
             EXPECT_TRUE(text->isVisible() && link->isVisible());
         }
-        w.close();
-        QCoreApplication::removeTranslator(&translator);
-    }
+    });
 }
 
 // Every text of the wizard shows whole in every language, for every security
