@@ -201,10 +201,21 @@ late-only = 0xA094
 // painting meanwhile, busy, and the wizard then opens with an empty form.
 TEST_F(LineviewWorld, WirelessWizardReadingASilentExtenderLeavesTheWindowPainting)
 {
-    RUN_IN_WORLD(Quick("demo.net"));
+    RUN_IN_WORLD(WithDesk(R"(
+[device terrace]
+mac = 00:B0:52:30:00:05
+version = INT6400-MAC-4-3-4309-00-3562-20101220-FINAL-B
+model = ORBANEX KLBW4100v2-A-10
+name = Terrace
+extender = yes
+ip = 192.168.77.54
+mask = 255.255.255.0
+ssid = Terrace
+security = Open
+configured = yes
+)") + "\n[network]\nrestart-ms = 30\nudp-command-delay-ms = 50\n");
     StartAll();
-    QTest::mouseClick(W<QPushButton>("MainPageRight"), Qt::LeftButton);
-    ASSERT_EQ(QString(Gui().devices[4].model), "KLBW4100v2");
+    ASSERT_EQ(QString(Gui().devices[1].model), "KLBW4100v2");
     QString ssid = "(not opened)";
     ModalScript script;
     script.then("QMenu", ModalScript::MenuEntry("Wireless Configuration"))
@@ -214,7 +225,7 @@ TEST_F(LineviewWorld, WirelessWizardReadingASilentExtenderLeavesTheWindowPaintin
         });
     {
         const BusyWatch watch(window_.get());
-        RightClickAndRun(QPoint(485, 270), script);   // page 2, slot 1: the extender
+        RightClickAndRun(QPoint(485, 270), script);   // slot 1: the extender
         watch.expectPaintingWhileBusy();
     }
     EXPECT_EQ(ssid, "");
