@@ -189,7 +189,12 @@ inner=(bash "$repo/scripts/demo.sh" --inside --build-dir "$build")
 [ $json = 1 ] && inner+=(--json)
 if [ "$mode" != table ]; then
     # The one right Plexard needs to see raw frames: CAP_NET_RAW on its file, as the package sets.
-    setcap cap_net_raw+ep "$build/bin/Plexard" || { say "setcap failed (package libcap2-bin)"; exit 1; }
+    # Taken back when the demo ends: a build whose Plexard keeps it cannot start that Plexard
+    # where a test takes the capability away (exec refuses a file capability it cannot grant).
+    if ! getcap "$build/bin/Plexard" 2>/dev/null | grep -q cap_net_raw; then
+        setcap cap_net_raw+ep "$build/bin/Plexard" || { say "setcap failed (package libcap2-bin)"; exit 1; }
+        gave_cap=1
+    fi
     export PLX_DEMO_USER=${SUDO_USER:-root}
     if [ "$mode" = shot ]; then
         case "$shot" in /*) ;; *) shot=$PWD/$shot ;; esac
@@ -202,6 +207,14 @@ fi
 rm -f "$build_log"
 trap - EXIT
 # world.sh removes the namespaces, the veth pair, the simulator and its work directory on every
-# way out, and stops the inner part (which stops Plexard) first. It takes this process's place, so
-# that a signal sent to the demo reaches it directly.
-exec bash "$repo/tests/netns/world.sh" --plcsim "$build/bin/plcsim" --net "$net" -- "${inner[@]}"
+# way out, and stops the inner part (which stops Plexard) first. A signal sent to the demo is
+# passed on to it; once it has ended, the capability given above is taken back.
+bash "$repo/tests/netns/world.sh" --plcsim "$build/bin/plcsim" --net "$net" -- "${inner[@]}" &
+world=$!
+trap 'kill -TERM $world 2>/dev/null' TERM INT HUP
+rc=0
+wait $world || rc=$?
+# A trapped signal ends the first wait early; the world is still ending then.
+while kill -0 $world 2>/dev/null; do rc=0; wait $world || rc=$?; done
+[ "${gave_cap:-0}" = 1 ] && setcap -r "$build/bin/Plexard"
+exit $rc
