@@ -153,6 +153,17 @@ protected:
         return w.findChild<QTableWidget*>("SecTable")->item(row, column)->text();
     }
 
+    // The cell's text shows whole: its row high enough for it wrapped in its column.
+    void ExpectCellShowsWhole(SecurityWidget& w, int row, int column)
+    {
+        auto* table = w.findChild<QTableWidget*>("SecTable");
+        const QRect cell = table->visualItemRect(table->item(row, column));
+        const QRect need = table->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 8, 1000), Qt::TextWordWrap,
+                                                             Cell(w, row, column));
+        EXPECT_LE(need.height(), cell.height()) << Cell(w, row, column).toStdString();
+        EXPECT_LE(need.width(), cell.width() - 8) << Cell(w, row, column).toStdString();
+    }
+
     void TearDown() override
     {
         LineviewWorld::TearDown();
@@ -192,7 +203,7 @@ TEST_F(SecurityWorld, PrivateKeyWithATypedDevicePassword)
     EXPECT_EQ(iGetParaFromPWDtxt(kBedroom, &stored), 1);
     EXPECT_EQ(stored, "ERTY-UIOP-ASDF-GHJK");
     EXPECT_EQ(QFile(data_.filePath("res/PASSWORD.txt")).permissions() & 0x0077, 0);
-    EXPECT_EQ(Cell(w, 1, 3), "●●●●-●●●●-●●●●-●●●●");   // the wizard's own refresh; masked
+    EXPECT_EQ(Cell(w, 1, 3), "••••-••••-••••-••••");   // the wizard's own refresh; masked
 
     CloseAndRefresh(w);
     EXPECT_EQ(Gui().deviceCount, 2);
@@ -215,7 +226,7 @@ TEST_F(SecurityWorld, BackToTheDefaultKeyWithStoredPasswords)
 
     SecurityWidget w(window_.get());
     w.show();
-    EXPECT_EQ(Cell(w, 1, 3), "●●●●-●●●●-●●●●-●●●●");
+    EXPECT_EQ(Cell(w, 1, 3), "••••-••••-••••-••••");
     w.findChild<QRadioButton*>("radioButton_2")->click();
     Operator user({});
     Apply(w);
@@ -300,6 +311,8 @@ TEST_F(KeyMoveWorld, AWrongPasswordIsMarkedAndTheLocalAdapterWaitsUntilItIsRetyp
     const int wrong = RowOf(w, kRemotes[2]);
     ASSERT_GE(wrong, 0);
     EXPECT_EQ(Cell(w, wrong, 3), "Did not take the key (device password?)");
+    ExpectCellShowsWhole(w, wrong, 3);
+    ExpectCellShowsWhole(w, RowOf(w, kRemotes[0]), 3);   // a stored password, masked
     if (const QString dir = qEnvironmentVariable("LINEVIEW_SHOT_DIR"); !dir.isEmpty())
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/key_move_marked.png");
     EXPECT_EQ(SimNmk(kRemotes[0]).toHex(), Nmk("NewKey4567").toHex());
@@ -318,7 +331,7 @@ TEST_F(KeyMoveWorld, AWrongPasswordIsMarkedAndTheLocalAdapterWaitsUntilItIsRetyp
     QTest::keyClicks(editor, "zxcvbnmasdfghjkl");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::qWait(20);   // the view commits the editor's text queued
-    EXPECT_EQ(Cell(w, wrong, 3), "●●●●-●●●●-●●●●-●●●●");
+    EXPECT_EQ(Cell(w, wrong, 3), "••••-••••-••••-••••");
     ApplyUntilAsked(w);
     ASSERT_EQ(user.messages.size(), 4) << user.messages.join(" / ").toStdString();
     EXPECT_EQ(user.messages[3], "Encryption Key was changed successfully.");

@@ -58,7 +58,7 @@ QString Masked(const QByteArray& password)
 {
     QString masked;
     for (char c : password)
-        masked += c == '-' ? QChar(u'-') : QChar(0x25CF);
+        masked += c == '-' ? QChar(u'-') : QChar(0x2022);   // a bullet narrow enough for the column
     return masked;
 }
 
@@ -232,6 +232,9 @@ void SecurityWidget::markRow(int row, uint32_t outcome)
     cell->setText(text);
     cell->setToolTip(text);
     cell->setForeground(QBrush(Qt::red));
+    // The row grows to show the whole reason, wrapped in its column.
+    ui_->SecTable->setWordWrap(true);
+    ui_->SecTable->resizeRowToContents(row);
 }
 
 // ---------------------------------------------------------------------------
