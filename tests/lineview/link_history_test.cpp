@@ -5,6 +5,7 @@
 #include "history/link_history_window.h"
 
 #include "backend/monitor/store.h"
+#include "box_watcher.h"
 #include "texts_whole.h"
 
 #include <QAreaSeries>
@@ -182,6 +183,45 @@ TEST_F(LinkHistory, WithoutHistoryItSaysSoAndOffersToTurnMonitoringOn)
     Fill({60000});
     LinkHistoryWindow other(0x00B0523000FF, "");
     EXPECT_FALSE(other.hasHistory());
+}
+
+// "Turn monitoring on" runs `plexctl monitor on` and says what came of it:
+// done, or why not in plexctl's own words, or that there was no plexctl.
+TEST_F(LinkHistory, TurnMonitoringOnSaysWhatPlexctlSaid)
+{
+    struct Case {
+        const char* script;   // null: no program there
+        const char* said;
+    } cases[] = {
+        {"echo \"$*\" > \"$0.args\"; echo 'plexard.service enabled'", "Monitoring is on."},
+        {"echo 'plexctl: no systemd user manager for this user' >&2; exit 1",
+         "Monitoring could not be turned on: plexctl: no systemd user manager for this user"},
+        {nullptr, "Monitoring could not be turned on: "},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const QString program = dir_.path() + QStringLiteral("/plexctl-%1").arg(++n);
+        if (c.script) {
+            QFile f(program);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("#!/bin/sh\n") + c.script + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("LINEVIEW_PLEXCTL", program.toLocal8Bit());
+        LinkHistoryWindow w(kBedroom, "Bedroom");
+        BoxWatcher boxes;
+        w.findChild<QPushButton*>("HistoryMonitorOn")->click();
+        qunsetenv("LINEVIEW_PLEXCTL");
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].startsWith(c.said)) << boxes.texts[0].toStdString();
+        EXPECT_TRUE(w.findChild<QPushButton*>("HistoryMonitorOn")->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    QFile args(dir_.path() + "/plexctl-1.args");
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll().trimmed(), "monitor on");
 }
 
 // With and without a history, every text shows whole in every language.

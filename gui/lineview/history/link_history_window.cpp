@@ -1,7 +1,9 @@
 #include "history/link_history_window.h"
 
 #include "common/history/paths.h"
+#include "widgets/off_thread.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -319,16 +321,33 @@ bool LinkHistoryWindow::exportCsv(const QString& file, QString* error) const
 void LinkHistoryWindow::turnMonitoringOn()
 {
     // The very steps of `plexctl monitor on` (the user unit and the setting):
-    // plexctl beside Lineview does them and says what it did or why not.
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/plexctl"), {"monitor", "on"});
-    const bool finished = p.waitForStarted(5000) && p.waitForFinished(30000);
-    const QString said = QString::fromLocal8Bit(p.readAll()).trimmed();
-    if (finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+    // plexctl beside Lineview does them and says what it did or why not. It
+    // may wait on the user's service manager: the window paints meanwhile.
+    struct Said {
+        bool ok = false;
+        QString text;
+    };
+    QString program = qEnvironmentVariable("LINEVIEW_PLEXCTL");   // another plexctl, for tests
+    if (program.isEmpty())
+        program = QCoreApplication::applicationDirPath() + QStringLiteral("/plexctl");
+    monitorOn_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Said said = RunOffGuiThread(this, [program] {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, {QStringLiteral("monitor"), QStringLiteral("on")});
+        const bool finished = p.waitForStarted(5000) && p.waitForFinished(30000);
+        if (!finished)
+            p.kill();
+        const QString text = QString::fromLocal8Bit(p.readAll()).trimmed();
+        return Said {finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                     text.isEmpty() ? p.errorString() : text};
+    });
+    QApplication::restoreOverrideCursor();
+    monitorOn_->setEnabled(true);
+    if (said.ok)
         QMessageBox::information(this, windowTitle(),
                                  tr("Monitoring is on. The first samples appear within a minute."));
     else
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Monitoring could not be turned on: %1").arg(said.isEmpty() ? p.errorString() : said));
+        QMessageBox::warning(this, windowTitle(), tr("Monitoring could not be turned on: %1").arg(said.text));
 }
