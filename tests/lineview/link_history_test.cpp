@@ -185,6 +185,27 @@ TEST_F(LinkHistory, WithoutHistoryItSaysSoAndOffersToTurnMonitoringOn)
     EXPECT_FALSE(other.hasHistory());
 }
 
+// The line below the plot names the sample nearest the pointer on either
+// line; leaving a line keeps what it said.
+TEST_F(LinkHistory, ThePointerNamesTheNearestSample)
+{
+    Fill({20 * 60000, 15 * 60000, 60000});   // two good samples, then the drop
+    LinkHistoryWindow w(kBedroom, "Bedroom");
+    ASSERT_EQ(w.rows().size(), 3u);
+    auto* tx = qobject_cast<QLineSeries*>(Series(w.chart(), "tx"));
+    auto* rx = qobject_cast<QLineSeries*>(Series(w.chart(), "rx"));
+    ASSERT_TRUE(tx && rx);
+    auto* pointer = w.findChild<QLabel*>("HistoryPointer");
+    EXPECT_TRUE(pointer->text().isEmpty());
+    const double second = double(w.rows()[1].timeMs), newest = double(w.rows()[2].timeMs);
+    emit tx->hovered(QPointF(second + 60000, 0), true);   // nearer the second sample than the third
+    EXPECT_TRUE(pointer->text().endsWith("TX 150 Mbps, RX 140 Mbps")) << pointer->text().toStdString();
+    emit rx->hovered(QPointF(newest - 60000, 0), true);
+    EXPECT_TRUE(pointer->text().endsWith("TX 15 Mbps, RX 5 Mbps")) << pointer->text().toStdString();
+    emit rx->hovered(QPointF(second, 0), false);
+    EXPECT_TRUE(pointer->text().endsWith("TX 15 Mbps, RX 5 Mbps")) << pointer->text().toStdString();
+}
+
 // "Turn monitoring on" runs `plexctl monitor on` and says what came of it:
 // done, or why not in plexctl's own words, or that there was no plexctl.
 TEST_F(LinkHistory, TurnMonitoringOnSaysWhatPlexctlSaid)
