@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 inline void ExpectTextsShowWhole(QWidget& window)
@@ -33,7 +34,7 @@ inline void ExpectTextsShowWhole(QWidget& window)
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << ": " << label->text().toStdString();
             // A line of the text's own that wraps again leaves a ragged paragraph.
             if (!Qt::mightBeRichText(label->text())) {
-                const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+                const int room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
                 const QStringList lines = label->text().split(QLatin1Char('\n'));
                 if (lines.size() > 1)
                     for (const QString& line : lines)

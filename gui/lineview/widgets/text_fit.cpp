@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace textfit {
 namespace {
 
-// How much wider the widget's text wants it, after the style sheet's word.
+// How much wider the widget's text wants it, as the style sheet draws it.
 int Lack(QWidget* w)
 {
     w->ensurePolished();
@@ -97,14 +98,14 @@ bool FitWrappedText(QLabel* label, int maxSmaller)
     // A line of the text's own that wraps anyway leaves a ragged paragraph:
     // then the wrap alone breaks the lines.
     const QFontMetrics metrics(label->font());
-    const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+    const int room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
     QString text = label->text();
     bool lineWraps = false;
     for (const QString& line : text.split(QLatin1Char('\n')))
         lineWraps = lineWraps || metrics.horizontalAdvance(line) > room;
     if (!lineWraps && fits())
         return true;
-    label->setText(text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    label->setText(text.replace(QRegularExpression(QStringLiteral(" *\n *")), QStringLiteral(" ")));
     QFont font = label->font();
     for (int smaller = 0; !fits() && smaller < maxSmaller && font.pointSizeF() > 1; ++smaller) {
         font.setPointSizeF(font.pointSizeF() - 1);
