@@ -211,6 +211,37 @@ TEST_F(SecurityWorld, PrivateKeyWithATypedDevicePassword)
     EXPECT_TRUE(w.findChild<QLineEdit*>("SecNMKLineEdit")->text().isEmpty());
 }
 
+// A mistyped device password in the password dialog: the dialog says so, asks
+// again in the same window, and only the password that moved the remote is kept.
+TEST_F(SecurityWorld, AMistypedPasswordInTheDialogIsAskedAgain)
+{
+    RUN_IN_WORLD(TwoAdapters("HomePlugAV"));
+    StartHere();
+    ASSERT_EQ(Gui().deviceCount, 2);
+    SecurityWidget w(window_.get());
+    w.show();
+    w.findChild<QLineEdit*>("SecNMKLineEdit")->setText("OurPrivateKey1");
+
+    Operator user({"qwertyuiopasdfgh", "ertyuiopasdfghjk"});
+    Apply(w);
+    EXPECT_EQ(user.passwordDialogs, 1);
+    ASSERT_EQ(user.messages.size(), 4) << user.messages.join(" / ").toStdString();
+    EXPECT_TRUE(user.messages[0].startsWith("Connectivity will be temporarily lost"));
+    EXPECT_TRUE(user.messages[1].contains("did not take the new key")) << user.messages[1].toStdString();
+    EXPECT_EQ(user.messages[2], "The Device Password is incorrect. Please retype the Device Password.");
+    EXPECT_EQ(user.messages[3], "Encryption Key was changed successfully.");
+    EXPECT_EQ(user.cellAfterWrong, QStringList{PWDWidget::unknownCellText()});
+
+    EXPECT_EQ(SimNmk(kOffice).toHex(), Nmk("OurPrivateKey1").toHex());
+    EXPECT_EQ(SimNmk(kBedroom).toHex(), Nmk("OurPrivateKey1").toHex());
+    QByteArray stored;
+    EXPECT_EQ(iGetParaFromPWDtxt(kBedroom, &stored), 1);
+    EXPECT_EQ(stored, "ERTY-UIOP-ASDF-GHJK");
+    QFile file(data_.filePath("res/PASSWORD.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("QWER-TYUI-OPAS-DFGH")) << "the mistyped password was kept";
+}
+
 TEST_F(SecurityWorld, BackToTheDefaultKeyWithStoredPasswords)
 {
     RUN_IN_WORLD(TwoAdapters("OurPrivateKey1"));
