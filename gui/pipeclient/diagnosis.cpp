@@ -269,16 +269,19 @@ std::string FillTemplate(const std::string& tmpl, const std::vector<std::string>
     return out;
 }
 
-std::string MessageText(const Message& message)
+std::string MessageText(const Message& message, const std::function<std::string(const std::string& id)>& templateOf)
 {
     if (message.parts.empty())
-        return FillTemplate(EnglishTemplate(message.id), message.args);
+        return FillTemplate(templateOf(message.id), message.args);
+    // The parts, joined, fill %1; the args %2 on.
     std::vector<std::string> args {""};
     for (const Message& part : message.parts)
-        args[0] += (args[0].empty() ? "" : message.separator) + MessageText(part);
+        args[0] += (args[0].empty() ? "" : message.separator) + MessageText(part, templateOf);
     args.insert(args.end(), message.args.begin(), message.args.end());
-    return FillTemplate(EnglishTemplate(message.id), args);
+    return FillTemplate(templateOf(message.id), args);
 }
+
+std::string MessageText(const Message& message) { return MessageText(message, EnglishTemplate); }
 
 std::vector<LocalInterface> LocalInterfacesOf(const LocalAdapterTable& table)
 {

@@ -8,6 +8,7 @@
 #include "common/pipe_records.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,15 @@ struct Message {
     // When not empty, each part's own text, joined by the separator, fills %1
     // (a line per interface, say, each translated on its own); the args then
     // fill %2 on.
-    std::vector<Message> parts;
+    std::vector<Message> parts {};
     const char* separator = "; ";
 };
 
 // The English of a message, its parts included.
 std::string MessageText(const Message& message);
+// The same with the template templateOf gives each id (a client's own
+// language), every part with its own.
+std::string MessageText(const Message& message, const std::function<std::string(const std::string& id)>& templateOf);
 
 struct Check {
     std::string id;        // stable, for --json and scripts

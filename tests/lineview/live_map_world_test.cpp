@@ -138,8 +138,9 @@ TEST_F(LineviewWorld, TheScheduledDropIsListedInTheLinkHistoryWindow)
     ASSERT_TRUE(w->hasHistory());
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         EXPECT_TRUE(list->topLevelItem(i)->text(2).contains("00:B0:52:30:00:02")) << list->topLevelItem(i)->text(2).toStdString();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(list->topLevelItem(i - 1)->text(0), list->topLevelItem(i)->text(0));
+        }
     }
     EXPECT_FALSE(w->rows().empty());
     for (const char* name : {"tx", "rx"}) {

@@ -36,9 +36,10 @@ inline void ExpectTextsShowWhole(QWidget& window)
             if (!Qt::mightBeRichText(label->text())) {
                 const int room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
                 const QStringList lines = label->text().split(QLatin1Char('\n'));
-                if (lines.size() > 1)
+                if (lines.size() > 1) {
                     for (const QString& line : lines)
                         EXPECT_LE(label->fontMetrics().horizontalAdvance(line), room) << name << ": " << line.toStdString();
+                }
             }
         } else if ((label && label->pixmap().isNull() && !label->text().isEmpty()) ||
                    (button && !button->text().isEmpty())) {
@@ -47,10 +48,12 @@ inline void ExpectTextsShowWhole(QWidget& window)
         }
         // The room was taken, not shared.
         EXPECT_LE(c->geometry().right(), c->parentWidget()->width()) << name;
-        for (QWidget* other : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != c && placed(other) && other->x() >= c->x())
+        for (QWidget* other : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != c && placed(other) && other->x() >= c->x()) {
                 EXPECT_FALSE(c->geometry().intersects(other->geometry()))
                     << name << " and " << other->objectName().toStdString();
+            }
+        }
     }
 }
 

@@ -253,8 +253,9 @@ TEST(DataFolder, MadeAndEnteredOrRefusedWithoutFallingBack)
     file.close();
     ASSERT_TRUE(r.mkdir("theirs"));
     const bool asRoot = ::geteuid() == 0;
-    if (asRoot)
+    if (asRoot) {
         ASSERT_EQ(::chown(QFile::encodeName(r.filePath("theirs")).constData(), 65534, 65534), 0);
+    }
 
     struct Case {
         const char* dir;

@@ -86,8 +86,9 @@ protected:
     std::vector<std::string> Events(const std::string& kind = "", const std::string& mac = "", bool polling = false)
     {
         const ProgramResult r = RunProgram(PLEXCTL, {"events", "--json"});
-        if (!polling)
+        if (!polling) {
             EXPECT_EQ(r.exitCode, 0) << r.err;
+        }
         std::vector<std::string> out;
         for (const std::string& line : Lines(r.out))
             if ((kind.empty() || Text(line, "kind") == kind) && (mac.empty() || Text(line, "mac") == mac))

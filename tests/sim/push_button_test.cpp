@@ -169,8 +169,11 @@ TEST_F(SimPushButton, LeaveGivesAKeyNobodyHolds)
     EXPECT_EQ(out[0].bytes[17], 0);
     EXPECT_EQ(out[0].bytes[18], 0x00);   // alone now
     EXPECT_NE(K(kLocal), before);
-    for (const Adapter& a : net->adapters())
-        if (a.spec.mac != kLocal) EXPECT_NE(a.nmk(), K(kLocal)) << a.spec.label;
+    for (const Adapter& a : net->adapters()) {
+        if (a.spec.mac != kLocal) {
+            EXPECT_NE(a.nmk(), K(kLocal)) << a.spec.label;
+        }
+    }
     EXPECT_FALSE(net->Member(*net->Find(kMember)));
 }
 

@@ -83,23 +83,6 @@ const CheckText kCheckTexts[] = {
 };
 // clang-format on
 
-// The template with each %1..%9 replaced by its value in one pass, as the
-// diagnosis fills its English (QString::arg would fill a value's own "%1").
-QString Fill(const QString& tmpl, const std::vector<std::string>& args)
-{
-    QString out;
-    for (qsizetype i = 0; i < tmpl.size(); ++i) {
-        const QChar c = tmpl[i];
-        const int n = i + 1 < tmpl.size() ? tmpl[i + 1].digitValue() : -1;
-        if (c == u'%' && n >= 1 && static_cast<size_t>(n) <= args.size()) {
-            out += QString::fromStdString(args[static_cast<size_t>(n - 1)]);
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -175,19 +158,12 @@ QString DiagnosisWindow::checkText(const diagnosis::Message& message)
 {
     if (message.id == diagnosis::kVerbatim)
         return message.args.empty() ? QString() : QString::fromStdString(message.args.front());
-    // An id this table lacks still shows, in English.
-    const char* source = checkTextSource(message.id);
-    const QString tmpl = source ? QCoreApplication::translate("DiagnosisChecks", source)
-                                : QString::fromStdString(diagnosis::EnglishTemplate(message.id));
-    if (message.parts.empty())
-        return Fill(tmpl, message.args);
-    // Each part in its own translation; the list itself fills %1, the args %2 on.
-    QStringList parts;
-    for (const diagnosis::Message& part : message.parts)
-        parts << checkText(part);
-    std::vector<std::string> args {parts.join(QString::fromUtf8(message.separator)).toStdString()};
-    args.insert(args.end(), message.args.begin(), message.args.end());
-    return Fill(tmpl, args);
+    // Each id in Lineview's language; one this table lacks still shows, in English.
+    return QString::fromStdString(diagnosis::MessageText(message, [](const std::string& id) {
+        const char* source = checkTextSource(id);
+        return source ? QCoreApplication::translate("DiagnosisChecks", source).toStdString()
+                      : diagnosis::EnglishTemplate(id);
+    }));
 }
 
 QString DiagnosisWindow::titleOf(const diagnosis::Check& c) const
