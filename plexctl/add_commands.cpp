@@ -89,11 +89,6 @@ bool ParseTimeout(const ParsedArgs& args, int maxS, int* seconds, std::string* e
     return true;
 }
 
-bool ReplyCame()
-{
-    return PipeLastOutcome() == PipeOutcome::Ok || PipeLastOutcome() == PipeOutcome::Failed;
-}
-
 std::string JoinedList(const AddWatchRecord& r)
 {
     std::string list;
@@ -136,7 +131,7 @@ int FollowWatch(const char* what, const std::string& whoText, int timeoutS)
         if (g_interrupted)
             continue;
         const bool ok = bPipeAddWatch(&r);
-        if (!ok && !ReplyCame())
+        if (!ok && !PipeLastReplyCame())
             return ExchangeFailed(what);
         const auto waited = std::chrono::steady_clock::now() - start;
         const long waitedS = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(waited).count());
@@ -188,7 +183,7 @@ int RunMoveKey(const ParsedArgs& args)
                                               : who + " moved to the new key.\n");
         return EXIT_SUCCESS_CODE;
     }
-    if (!ReplyCame())
+    if (!PipeLastReplyCame())
         return ExchangeFailed("move-key");
     switch (reply.outcome) {
     case KEY_MOVE_NOT_TAKEN:
@@ -228,7 +223,7 @@ int RunJoin(const ParsedArgs& args)
     const bool ok = bPipeJoinAdapter(mac, device.text().c_str(), &r);
     const std::string who = FormatMac(mac);
     if (!ok) {
-        if (!ReplyCame())
+        if (!PipeLastReplyCame())
             return ExchangeFailed("join");
         if (r.state == ADD_ALREADY_MEMBER) {
             Out(who + " is on this network already; nothing was sent.\n");
@@ -292,7 +287,7 @@ int RunPair(const ParsedArgs& args)
         CatchInterrupts();   // a Ctrl+C from here on also ends the backend's watch
     AddWatchRecord r;
     if (!bPipePushButton(action, &r)) {
-        if (!ReplyCame())
+        if (!PipeLastReplyCame())
             return ExchangeFailed("pair");
         Err("plexctl: pair: " + NotStartedText(r) + "\n");
         return EXIT_COMMAND_FAILED;

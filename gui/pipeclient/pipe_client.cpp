@@ -271,6 +271,12 @@ PipeClientTimings GetPipeClientTimings()
 
 PipeOutcome PipeLastOutcome() { return t_lastOutcome; }
 
+bool PipeLastReplyCame()
+{
+    const PipeOutcome o = PipeLastOutcome();
+    return o == PipeOutcome::Ok || o == PipeOutcome::Failed;
+}
+
 const char* PipeOutcomeText(PipeOutcome outcome)
 {
     switch (outcome) {

@@ -46,6 +46,8 @@ enum class PipeOutcome {
 };
 
 PipeOutcome PipeLastOutcome();
+// Whether the last exchange got a whole reply, whatever its status.
+bool PipeLastReplyCame();
 const char* PipeOutcomeText(PipeOutcome outcome);
 // Why the last connection attempt failed, for messages ("" when it did not).
 std::string PipeLastConnectError();

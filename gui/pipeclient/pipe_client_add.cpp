@@ -15,19 +15,13 @@ pipe_command NewAddRequest(uint32_t code)
     return request;
 }
 
-bool ReplyCame()
-{
-    const PipeOutcome o = PipeLastOutcome();
-    return o == PipeOutcome::Ok || o == PipeOutcome::Failed;
-}
-
 bool AddExchange(pipe_command& request, AddWatchRecord* out)
 {
     PipeReplyAdd reply;
     const bool ok = PipeExchangeRecord(request, &reply, sizeof reply);
     ::explicit_bzero(&request, sizeof request);
     if (out != nullptr) {
-        if (ReplyCame())
+        if (PipeLastReplyCame())
             *out = reply.watch;
         else
             std::memset(out, 0, sizeof *out);
@@ -58,7 +52,7 @@ bool bPipeMoveKey(const uint8_t mac[6], const char* devicePassword, const char* 
     PipeReplyMoveKey reply;
     const bool ok = PipeExchangeRecord(request, &reply, sizeof reply);
     ::explicit_bzero(&request, sizeof request);
-    if (out != nullptr && ReplyCame())
+    if (out != nullptr && PipeLastReplyCame())
         *out = reply;
     return ok;
 }

@@ -37,7 +37,7 @@ AddCall Run(QWidget* window, Call call)
     return RunOffGuiThread(window, [call] {
         AddCall c;
         c.ok = call(&c.record);
-        c.replied = c.ok || PipeLastOutcome() == PipeOutcome::Ok || PipeLastOutcome() == PipeOutcome::Failed;
+        c.replied = c.ok || PipeLastReplyCame();
         return c;
     });
 }
