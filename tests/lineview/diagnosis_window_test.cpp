@@ -216,6 +216,7 @@ TEST(DiagnosisWindow, ShowsTheChecksInTheUsersLanguage)
     f.rates = {{"00:B0:52:00:00:02", "Den", 20, 180.0}};
     DiagnosisWindow values;
     values.show(f);
+    Shot(values, "diagnosis-values-de");
     QCoreApplication::removeTranslator(&german);
     const QString valueTexts = Texts(values);
     for (const char* want : {"br0 (Bridge) aktiv, eth0 (Port von br0) ohne Träger, eth1 inaktiv",
